@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Exit statuses of velmor-clips.
+enum CliExit { kExitOk = 0, kExitFileError = 1, kExitUsage = 2 };
+
+// One sub-command of velmor-clips: its name, its usage line and the function that runs it with
+// the arguments that follow the name.
+struct CliCommand {
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+// The table of sub-commands, in the order the usage text lists them.
+const std::vector<CliCommand>& CliCommands();

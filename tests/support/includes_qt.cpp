@@ -1,0 +1,3 @@
+// Compiled with the core's include paths by the core_has_no_qt test, which expects failure.
+#include <QString>
+int main() { return QString().size(); }
