@@ -1,0 +1,16 @@
+#pragma once
+
+#include "parser/ClipInfo.h"
+
+#include <filesystem>
+
+// A clip parser: walks one clip file and fills a ClipInfo. Create one per clip, set the targets,
+// call Parse once. Parse returns 0 on success and -1 on failure, and never shows a message.
+// The base class does nothing; CQorAviParser and CQor3gpParser do the work.
+class CQorVideoParser {
+public:
+    virtual ~CQorVideoParser() = default;
+    virtual void SetClipInfo(ClipInfo*) {}
+    virtual int Parse(std::filesystem::path) { return 0; }
+    virtual void SetFileStatus(FileStatus*) {}
+};
