@@ -57,7 +57,8 @@ CAppSettings::CAppSettings(std::string iniPath)
       languageId_(LanguageTable()[languageIndex_].Id())
 {
     // A missing key gives English; a code that is not in the table keeps Japanese.
-    const int index = LanguageIndexFromCode(ReadString(SettingsKey::Ui, SettingsKey::Language, "ENG"));
+    const std::string code = ReadString(SettingsKey::Ui, SettingsKey::Language, "ENG");
+    const int index = LanguageIndexFromCode(code);
     if (index >= 0)
         languageIndex_ = index;
     languageId_ = LanguageTable()[languageIndex_].Id();

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -64,11 +64,20 @@ bool WriteAll(int fd, std::string_view data)
     return true;
 }
 
-mode_t NewFileMode()
+// Creates a new file next to `target` for its replacement and returns its descriptor; `name`
+// receives its path. `mode` goes through the umask as for any new file.
+int CreateTemporary(const fs::path& folder, const fs::path& target, mode_t mode, std::string& name)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        name = (folder / ("." + target.filename().string() + ".tmp-" +
+                          std::to_string(::getpid()) + "-" + std::to_string(attempt)))
+                   .string();
+        const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+        const int fd = ::open(name.c_str(), flags, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 void SyncFolder(const fs::path& folder)
@@ -117,13 +126,10 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents)
         return false;
 
     const fs::path folder = target->has_parent_path() ? target->parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target->filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(temporary.begin(), temporary.end());
-    name.push_back('\0');
-    FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    std::string temporary;
+    FileDescriptor fd(CreateTemporary(folder, *target, exists ? 0600 : 0666, temporary));
     if (fd.get() < 0)
         return false;
-    temporary.assign(name.data());
 
     bool ok = WriteAll(fd.get(), contents);
     if (ok && exists) {
@@ -132,8 +138,6 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents)
         // not change it.
         if (ok && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()))
             (void)!::fchown(fd.get(), existing.st_uid, existing.st_gid);
-    } else if (ok) {
-        ok = ::fchmod(fd.get(), NewFileMode()) == 0;
     }
     ok = ok && ::fsync(fd.get()) == 0;
     ok = fd.Close() && ok;

@@ -47,7 +47,8 @@ TEST(IniText, FindsValuesWithoutRegardToCaseAndBlanks)
         {"NONE", "MAP", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindIniValue(kHandEdited, c.section, c.key), c.value) << c.section << "/" << c.key;
+        EXPECT_EQ(FindIniValue(kHandEdited, c.section, c.key), c.value)
+            << c.section << "/" << c.key;
 }
 
 TEST(IniText, ReadsCrLfAndByteOrderMark)
