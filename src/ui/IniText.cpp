@@ -61,7 +61,7 @@ struct ParsedLine {
 ParsedLine ParseLine(std::string_view text, bool firstLine)
 {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    size_t skip = firstLine && text.starts_with(kBom) ? kBom.size() : 0;
+    const size_t skip = firstLine && text.starts_with(kBom) ? kBom.size() : 0;
     const std::string_view t = Trim(text.substr(skip));
     if (t.empty() || t.front() == ';' || t.front() == '#')
         return {};
