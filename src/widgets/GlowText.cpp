@@ -100,8 +100,7 @@ bool DrawGlow(QPainter& surface, const GlowScheme& scheme, const QString& text, 
     surface.setBrush(Qt::NoBrush);
 
     QPen outline(Argb(155, 215, 215, 215), 3);
-    outline.setJoinStyle(Qt::MiterJoin);
-    outline.setMiterLimit(10);
+    outline.setJoinStyle(Qt::BevelJoin); // mitred corners of sharp vertices (M, V) would spike
     surface.strokePath(path, outline);
 
     for (int width = 1; width <= 8; ++width) {

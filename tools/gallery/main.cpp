@@ -96,7 +96,7 @@ private:
 
 void DrawButtons(Sheet& sheet)
 {
-    sheet.Heading(QStringLiteral("Image buttons: normal, hot, pressed, grey | alternate normal, hot, pressed | 4x"));
+    sheet.Heading(QStringLiteral("Image buttons: normal, hot, pressed, grey | alternate normal, hot, pressed | 3x"));
     const char* states[] = {"normal", "hot", "pressed", "grey", "alt", "alt hot", "alt pressed"};
     for (int i = 0; i < 7; ++i)
         sheet.Label(150 + i * 60, sheet.Y() + 8, QString::fromLatin1(states[i]));
@@ -110,16 +110,16 @@ void DrawButtons(Sheet& sheet)
         owner.setAutoFillBackground(true);
         CGdipButton button;
         const auto images = Renderings(owner, button, row);
-        const int rowHeight = std::max(row.height * 4, 52) + 8;
+        const int rowHeight = std::max(row.height * 3, 40) + 10;
         sheet.Label(16, sheet.Y() + 20, QStringLiteral("%1  %2").arg(row.standard).arg(QString::fromLatin1(row.role)));
         if (row.alternate)
             sheet.Label(16, sheet.Y() + 34, QStringLiteral("alt %1").arg(row.alternate));
         for (int i = 0; i < 7; ++i)
             if (!images[i]->isNull())
                 sheet.Painter().drawImage(150 + i * 60, sheet.Y(), *images[i]);
-        sheet.Painter().drawImage(580, sheet.Y(), Zoomed(*images[0], 4));
+        sheet.Painter().drawImage(580, sheet.Y(), Zoomed(*images[0], 3));
         if (!images[4]->isNull())
-            sheet.Painter().drawImage(600 + row.width * 4, sheet.Y(), Zoomed(*images[4], 4));
+            sheet.Painter().drawImage(596 + row.width * 3, sheet.Y(), Zoomed(*images[4], 3));
         sheet.Y() += rowHeight;
     }
 }
@@ -230,7 +230,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery.png");
 
-    QImage sheetImage(1000, 3200, QImage::Format_ARGB32_Premultiplied);
+    QImage sheetImage(1000, 6000, QImage::Format_ARGB32_Premultiplied);
     sheetImage.fill(kWindow);
     int height = 0;
     {
