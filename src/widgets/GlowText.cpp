@@ -30,31 +30,22 @@ struct GlowScheme {
     Gradient a, b;
 };
 
-const GlowScheme& TitleScheme()
-{
-    static const GlowScheme scheme{
-        QStringLiteral("Arial Black"), true, Argb(62, 0, 2, 2),
-        {{0, 0}, {0, 90}, Argb(200, 0, 0, 240), Argb(255, 30, 120, 195)},
-        {{0, 10}, {0, 60}, Argb(255, 255, 255, 255), Argb(15, 1, 1, 1)}};
-    return scheme;
-}
+enum class Member { Title, Speed, Video };
 
-const GlowScheme& SpeedScheme()
+const GlowScheme& Scheme(Member member)
 {
-    static const GlowScheme scheme{
-        QStringLiteral("Arial"), false, Argb(80, 160, 80, 2),
-        {{0, 0}, {0, 90}, Argb(200, 190, 220, 24), Argb(255, 195, 120, 0)},
-        {{0, 10}, {0, 40}, Argb(255, 255, 188, 0), Argb(150, 255, 1, 1)}};
-    return scheme;
-}
-
-const GlowScheme& VideoScheme()
-{
-    static const GlowScheme scheme{
-        QStringLiteral("Arial"), false, Argb(80, 10, 150, 220),
-        {{0, 0}, {0, 90}, Argb(200, 20, 120, 240), Argb(255, 20, 120, 240)},
-        {{0, 10}, {0, 120}, Argb(255, 80, 188, 250), Argb(150, 80, 80, 155)}};
-    return scheme;
+    static const GlowScheme schemes[] = {
+        {QStringLiteral("Arial Black"), true, Argb(62, 0, 2, 2),
+         {{0, 0}, {0, 90}, Argb(200, 0, 0, 240), Argb(255, 30, 120, 195)},
+         {{0, 10}, {0, 60}, Argb(255, 255, 255, 255), Argb(15, 1, 1, 1)}},
+        {QStringLiteral("Arial"), false, Argb(80, 160, 80, 2),
+         {{0, 0}, {0, 90}, Argb(200, 190, 220, 24), Argb(255, 195, 120, 0)},
+         {{0, 10}, {0, 40}, Argb(255, 255, 188, 0), Argb(150, 255, 1, 1)}},
+        {QStringLiteral("Arial"), false, Argb(80, 10, 150, 220),
+         {{0, 0}, {0, 90}, Argb(200, 20, 120, 240), Argb(255, 20, 120, 240)},
+         {{0, 10}, {0, 120}, Argb(255, 80, 188, 250), Argb(150, 80, 80, 155)}},
+    };
+    return schemes[static_cast<int>(member)];
 }
 
 // A linear gradient in the surface's coordinates, repeated beyond its two points.
@@ -119,15 +110,15 @@ bool DrawGlow(QPainter& surface, const GlowScheme& scheme, const QString& text, 
 
 bool DrawGlowTitle(QPainter& surface, const QString& text, int emSize)
 {
-    return DrawGlow(surface, TitleScheme(), text, 50, 4, emSize);
+    return DrawGlow(surface, Scheme(Member::Title), text, 50, 4, emSize);
 }
 
 bool DrawGlowSpeed(QPainter& surface, const QString& text, int x, int y, int emSize)
 {
-    return DrawGlow(surface, SpeedScheme(), text, x, y, emSize);
+    return DrawGlow(surface, Scheme(Member::Speed), text, x, y, emSize);
 }
 
 bool DrawGlowVideo(QPainter& surface, const QString& text, int y, int emSize)
 {
-    return DrawGlow(surface, VideoScheme(), text, 10, y, emSize);
+    return DrawGlow(surface, Scheme(Member::Video), text, 10, y, emSize);
 }

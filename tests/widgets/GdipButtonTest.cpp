@@ -47,6 +47,15 @@ struct ButtonFixture : testing::Test {
         parent.show();
     }
 
+    // A toggle with a red standard and a blue alternate set, counting its clicks.
+    void ShowToggle()
+    {
+        ShowWith(HalfImage(kRed), HalfImage(kBlue));
+        button->isToggle = true;
+        QObject::connect(button, &QAbstractButton::clicked, [this] { ++clicks; });
+    }
+    int clicks = 0;
+
     // The button as the window shows it.
     QImage Shown() { return parent.grab(QRect(10, 10, 20, 20)).toImage(); }
 
@@ -113,10 +122,7 @@ TEST_F(ButtonFixture, HoverShowsTheHotRenderingUntilThePointerLeaves)
 
 TEST_F(ButtonFixture, ToggleFlipsOncePerPressAndDrawsTheOtherSetPressed)
 {
-    ShowWith(HalfImage(kRed), HalfImage(kBlue));
-    button->isToggle = true;
-    int clicks = 0;
-    QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+    ShowToggle();
 
     Mouse(QEvent::MouseButtonPress);
     EXPECT_TRUE(button->altShown);
@@ -142,10 +148,7 @@ TEST_F(ButtonFixture, ToggleFlipsOncePerPressAndDrawsTheOtherSetPressed)
 
 TEST_F(ButtonFixture, DoubleClickActsAsASecondPress)
 {
-    ShowWith(HalfImage(kRed), HalfImage(kBlue));
-    button->isToggle = true;
-    int clicks = 0;
-    QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+    ShowToggle();
     Mouse(QEvent::MouseButtonPress);
     Mouse(QEvent::MouseButtonRelease);
     Mouse(QEvent::MouseButtonDblClick);
