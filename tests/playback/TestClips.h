@@ -14,6 +14,7 @@ struct TestClip {
 struct TestClips {
     TestClip avi;  // 320 x 240, 6 s, with a PCM sound track
     TestClip mov;  // 640 x 360, 4 s, no sound track
+    TestClip movNonAsciiName;  // the same file under a name with spaces and non-ASCII letters
 };
 
 // Makes the clips once per test program into a temporary folder that is removed at exit.

@@ -67,9 +67,12 @@ TEST_P(VlcPlayerClipTest, PlaysWithGrowingTimeAndTheClipsLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, VlcPlayerClipTest,
-                         testing::Values(&TestClips::avi, &TestClips::mov),
+                         testing::Values(&TestClips::avi, &TestClips::mov,
+                                         &TestClips::movNonAsciiName),
                          [](const auto& info) {
-                             return info.param == &TestClips::avi ? "AviWithSound" : "MovSilent";
+                             return info.param == &TestClips::avi   ? "AviWithSound"
+                                    : info.param == &TestClips::mov ? "MovSilent"
+                                                                    : "NonAsciiName";
                          });
 
 TEST_F(VlcPlayerTest, SetTimeSeeksBack)
@@ -137,10 +140,22 @@ TEST_F(VlcPlayerTest, PlayAfterStopStartsTheMediaAgain)
     EXPECT_LT(restarted->timeMs, 3000);
 }
 
+TEST_F(VlcPlayerTest, VolumeAndMuteReachLibVlc)
+{
+    EXPECT_EQ(LibVlcVolume(), 200);
+    player.SetVolume(120);
+    EXPECT_EQ(LibVlcVolume(), 120);
+
+    auto isMuted = VLC_FUNCTION(libvlc_audio_get_mute);
+    player.SetMute(true);
+    EXPECT_EQ(isMuted(player.MediaPlayer()), 1);
+    player.SetMute(false);
+    EXPECT_EQ(isMuted(player.MediaPlayer()), 0);
+}
+
 TEST_F(VlcPlayerTest, RecreateWithoutMediaKeepsThePlayer)
 {
     libvlc_media_player_t* before = player.MediaPlayer();
-    EXPECT_EQ(LibVlcVolume(), 200);
     EXPECT_EQ(player.Recreate(), 0);
     EXPECT_TRUE(player.IsLoaded());
     EXPECT_EQ(player.MediaPlayer(), before);
