@@ -18,6 +18,19 @@ function LeafletMapView(element, options) {
     var route = L.polyline([], options.route).addTo(map);
     var driven = L.polyline([], options.driven).addTo(map);
 
+    // Leaflet redraws a whole polyline for every point added; a route arrives as thousands of
+    // statements in one go, so points are appended at once and the line redrawn once after.
+    function append(line, p) {
+        line.getLatLngs().push(L.latLng(p));
+        if (line.redrawPending)
+            return;
+        line.redrawPending = true;
+        setTimeout(function () {
+            line.redrawPending = false;
+            line.setLatLngs(line.getLatLngs());
+        }, 0);
+    }
+
     function latLngs(line) {
         return line.getLatLngs().map(function (p) { return [p.lat, p.lng]; });
     }
@@ -30,11 +43,11 @@ function LeafletMapView(element, options) {
             markerShown = true;
         }
     };
-    this.routePush = function (p) { route.addLatLng(p); };
+    this.routePush = function (p) { append(route, p); };
     this.routeClear = function () { route.setLatLngs([]); };
     this.routeAt = function (i) { var p = route.getLatLngs()[i]; return [p.lat, p.lng]; };
     this.routeLength = function () { return route.getLatLngs().length; };
-    this.drivenPush = function (p) { driven.addLatLng(p); };
+    this.drivenPush = function (p) { append(driven, p); };
     this.drivenClear = function () { driven.setLatLngs([]); };
     // Plain data for whoever needs to read the map state back (tests, benchmarks).
     this.snapshot = function () {

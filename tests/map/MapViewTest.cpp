@@ -157,7 +157,7 @@ TEST_F(MapViewPage, RightButtonNeverReachesThePage)
         seen = Evaluate(map, "seen").toStringList();
         return seen.contains("mouseup0");
     })) << seen.join(' ').toStdString();
-    EXPECT_EQ(seen, (QStringList{"mousedown0", "mouseup0"}));
+    EXPECT_EQ(seen.join(' ').toStdString(), "mousedown0 mouseup0");
 }
 
 TEST(MapViewRoot, WithoutTheSandboxSwitchRootSeesANoticeInsteadOfTheMap)
