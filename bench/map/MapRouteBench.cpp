@@ -63,27 +63,43 @@ int RouteLength(CHtmlMapDlg& map)
     return length;
 }
 
+// A 1 ms timer that records the longest gap between its runs: how long the event loop was kept
+// from getting round to it.
+class CHeartbeat {
+public:
+    CHeartbeat()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Beat(); });
+        m_timer.start(1);
+        m_clock.start();
+    }
+    // Counts the time since the last beat, as when the caller has just blocked the loop.
+    void Beat()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    double ElapsedMs() const { return m_clock.nsecsElapsed() / 1e6; }
+    double LongestGapMs() const { return m_longest / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0, m_longest = 0;
+};
+
 // Runs send() and waits until the page holds every point, measuring as described above.
 Figures Measure(CHtmlMapDlg& map, const std::function<void()>& send)
 {
     map.RunScript("path_delete()");
     RouteLength(map);
 
-    QElapsedTimer clock;
-    qint64 lastBeat = 0, longest = 0;
-    QTimer heartbeat;
-    heartbeat.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - lastBeat);
-        lastBeat = now;
-    });
-    heartbeat.start(1);
-    clock.start();
+    CHeartbeat heartbeat;
     send();
-    const qint64 calls = clock.nsecsElapsed();
-    longest = std::max(longest, calls - lastBeat); // the calls themselves block the loop
-    lastBeat = calls;
+    const double calls = heartbeat.ElapsedMs();
+    heartbeat.Beat();
     int length = 0;
     WaitUntil([&] {
         map.WebView()->page()->runJavaScript("velmorMap.routeLength()",
@@ -91,30 +107,19 @@ Figures Measure(CHtmlMapDlg& map, const std::function<void()>& send)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return length >= kPoints;
     });
-    const qint64 drawn = clock.nsecsElapsed();
-    heartbeat.stop();
+    const double drawn = heartbeat.ElapsedMs();
     if (length != kPoints)
         std::fprintf(stderr, "page holds %d points instead of %d\n", length, kPoints);
-    return {calls / 1e6, drawn / 1e6, longest / 1e6};
+    return {calls, drawn, heartbeat.LongestGapMs()};
 }
 
-// The longest gap of the 1 ms heartbeat while the loop has nothing of ours to do: the floor
-// under the stall figures.
+// The longest heartbeat gap while the loop has nothing of ours to do: the floor under the stall
+// figures.
 double IdleStallMs(int durationMs)
 {
-    QElapsedTimer clock;
-    qint64 lastBeat = 0, longest = 0;
-    QTimer heartbeat;
-    heartbeat.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - lastBeat);
-        lastBeat = now;
-    });
-    heartbeat.start(1);
-    clock.start();
-    WaitUntil([&] { return clock.elapsed() >= durationMs; });
-    return longest / 1e6;
+    CHeartbeat heartbeat;
+    WaitUntil([&] { return heartbeat.ElapsedMs() >= durationMs; });
+    return heartbeat.LongestGapMs();
 }
 
 double Median(std::vector<double> v)
