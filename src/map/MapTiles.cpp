@@ -9,7 +9,7 @@ std::string TileAttribution(const std::string& urlTemplate)
                "contributors";
     if (urlTemplate.find("autonavi.com") != std::string::npos
         || urlTemplate.find("amap.com") != std::string::npos)
-        return "&copy; AutoNavi (\xe9\xab\x98\xe5\xbe\xb7\xe5\x9c\xb0\xe5\x9b\xbe)";
+        return "&copy; AutoNavi";
     const std::size_t scheme = urlTemplate.find("://");
     const std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
     const std::string host = urlTemplate.substr(start, urlTemplate.find('/', start) - start);

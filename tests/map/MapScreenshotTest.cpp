@@ -5,6 +5,7 @@
 #include "map/MapTestSupport.h"
 
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,41 +19,75 @@ int CountPixels(const QImage& image, const std::function<bool(const QColor&)>& m
     return n;
 }
 
+using ColourTest = bool (*)(const QColor&);
+
+struct DrawCase {
+    int page;
+    double lat, lon; // the route's middle, where the marker is put
+    ColourTest route, driven;
+};
+
+// Each line half-transparent over Leaflet's grey; the driven part lies over the route.
+const DrawCase kDrawCases[] = {
+    {143, 35.7101, 139.8107,
+     [](const QColor& c) { return c.blue() > c.green() + 60 && c.red() > c.green() + 20; },
+     [](const QColor& c) { return c.green() > c.red() + 50 && c.green() > c.blue() + 15; }},
+    {145, 31.1774, 121.5272,
+     [](const QColor& c) {
+         return c.blue() > c.red() + 100 && std::abs(c.red() - c.green()) < 15;
+     },
+     [](const QColor& c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 30; }},
+};
+
+// Leaflet's marker icon (its tip stands on the map's centre, where movpos put it).
+bool MarkerBlue(const QColor& c)
+{
+    return c.blue() > c.red() + 80 && c.green() > c.red() + 30;
+}
+
+QImage MarkerArea(const QImage& shot)
+{
+    return shot.copy(shot.width() / 2 - 15, shot.height() / 2 - 42, 30, 42);
+}
+
+double ToDdmm(double degrees)
+{
+    const double whole = std::trunc(degrees);
+    return whole + (degrees - whole) * 60.0 / 100.0;
+}
+
 TEST(MapScreenshot, RouteDrivenPathAndMarkerAreDrawnWithoutNetwork)
 {
-    CHtmlMapDlg map;
-    ASSERT_NE(map.WebView(), nullptr);
-    map.resize(480, 360);
-    map.show();
-    ASSERT_TRUE(LoadAndWait(map, 143));
-    for (int i = 0; i <= 60; ++i)
-        map.RunScript(FormatC("path_plot(%f,%f)", 35.7101 + (i - 30) * 0.00012,
-                              139.8107 + (i - 30) * 0.0002));
-    map.RunScript("pathdrived_plot_to_n(30)");
-    map.ShowPosition(35.42606, 139.48642); // 35.7101, 139.8107 in dd.mmmm
-    ASSERT_EQ(ToPoints(Snapshot(map)["route"]).size(), 61u);
+    for (const DrawCase& c : kDrawCases) {
+        SCOPED_TRACE(c.page);
+        CHtmlMapDlg map;
+        ASSERT_NE(map.WebView(), nullptr);
+        map.resize(480, 360);
+        map.show();
+        ASSERT_TRUE(LoadAndWait(map, c.page));
+        for (int i = 0; i <= 60; ++i)
+            map.RunScript(FormatC("path_plot(%f,%f)", c.lat + (i - 30) * 0.00012,
+                                  c.lon + (i - 30) * 0.0002));
+        for (int i = 0; i < 30; ++i)
+            map.RunScript(FormatC("pathdrived_plot(%f,%f)", c.lat + (i - 30) * 0.00012,
+                                  c.lon + (i - 30) * 0.0002));
+        map.ShowPosition(ToDdmm(c.lat), ToDdmm(c.lon));
+        ASSERT_EQ(ToPoints(Snapshot(map)["route"]).size(), 61u);
 
-    // Half-transparent purple over Leaflet's grey, half-transparent green over that purple (the
-    // driven part lies on the route), and the blue of the marker.
-    const auto purple = [](const QColor& c) {
-        return c.blue() > c.green() + 60 && c.red() > c.green() + 20;
-    };
-    const auto green = [](const QColor& c) {
-        return c.green() > c.red() + 50 && c.green() > c.blue() + 15;
-    };
-    const auto blue = [](const QColor& c) {
-        return c.blue() > c.red() + 80 && c.blue() > c.green() + 30 && c.red() < 100;
-    };
-    // The page paints asynchronously: wait for a frame that shows all three.
-    QImage shot;
-    const bool drawn = WaitUntil([&] {
-        shot = map.WebView()->grab().toImage();
-        return CountPixels(shot, purple) > 300 && CountPixels(shot, green) > 300
-               && CountPixels(shot, blue) > 50;
-    });
-    shot.save(qEnvironmentVariable("VELMOR_BINARY_DIR") + "/map-route.png");
-    EXPECT_TRUE(drawn) << "purple " << CountPixels(shot, purple) << ", green "
-                       << CountPixels(shot, green) << ", blue " << CountPixels(shot, blue);
+        // The page paints asynchronously: wait for a frame that shows all three.
+        QImage shot;
+        const bool drawn = WaitUntil([&] {
+            shot = map.WebView()->grab().toImage();
+            return CountPixels(shot, c.route) > 300 && CountPixels(shot, c.driven) > 300
+                   && CountPixels(MarkerArea(shot), MarkerBlue) > 200;
+        });
+        shot.save(QString("%1/map-route-%2.png")
+                      .arg(qEnvironmentVariable("VELMOR_BINARY_DIR"))
+                      .arg(c.page));
+        EXPECT_TRUE(drawn) << "route " << CountPixels(shot, c.route) << ", driven "
+                           << CountPixels(shot, c.driven) << ", marker "
+                           << CountPixels(MarkerArea(shot), MarkerBlue);
+    }
 }
 
 } // namespace
