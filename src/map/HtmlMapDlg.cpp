@@ -8,6 +8,7 @@
 #include <QChildEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
@@ -56,6 +57,12 @@ CHtmlMapDlg::CHtmlMapDlg(QWidget* parent)
         m_notice->setWordWrap(true);
         m_notice->setAlignment(Qt::AlignCenter);
         m_notice->setMargin(12);
+        // Its own colours: readable on the skin's near-black as on any other background.
+        QPalette colours = m_notice->palette();
+        colours.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+        colours.setColor(QPalette::WindowText, QColor(0xd8, 0xd8, 0xd8));
+        m_notice->setPalette(colours);
+        m_notice->setAutoFillBackground(true);
         layout->addWidget(m_notice);
         return;
     }
