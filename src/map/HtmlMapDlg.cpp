@@ -49,33 +49,39 @@ CHtmlMapDlg::CHtmlMapDlg(QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-
     const QString refusal = WebEngineRefusal();
-    if (!refusal.isEmpty()) {
-        m_notice = new QLabel(refusal, this);
-        m_notice->setTextFormat(Qt::PlainText);
-        m_notice->setWordWrap(true);
-        m_notice->setAlignment(Qt::AlignCenter);
-        m_notice->setMargin(12);
-        // Its own colours: readable on the skin's near-black as on any other background.
-        QPalette colours = m_notice->palette();
-        colours.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
-        colours.setColor(QPalette::WindowText, QColor(0xd8, 0xd8, 0xd8));
-        m_notice->setPalette(colours);
-        m_notice->setAutoFillBackground(true);
-        layout->addWidget(m_notice);
-        return;
-    }
+    if (refusal.isEmpty())
+        CreateWebView();
+    else
+        CreateNotice(refusal);
+    layout->addWidget(m_view ? static_cast<QWidget*>(m_view) : m_notice);
+}
 
+void CHtmlMapDlg::CreateWebView()
+{
     m_view = new QWebEngineView(this);
     m_view->setPage(new CSilentMapPage(MapWebProfile(), m_view));
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_view->installEventFilter(this);
     for (QWidget* child : m_view->findChildren<QWidget*>())
         child->installEventFilter(this);
-    layout->addWidget(m_view);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &CHtmlMapDlg::OnLoadingChanged);
     UpdateConfigScript();
+}
+
+void CHtmlMapDlg::CreateNotice(const QString& text)
+{
+    m_notice = new QLabel(text, this);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->setMargin(12);
+    // Its own colours: readable on the skin's near-black as on any other background.
+    QPalette colours = m_notice->palette();
+    colours.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    colours.setColor(QPalette::WindowText, QColor(0xd8, 0xd8, 0xd8));
+    m_notice->setPalette(colours);
+    m_notice->setAutoFillBackground(true);
 }
 
 CHtmlMapDlg::~CHtmlMapDlg() = default;

@@ -75,6 +75,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateWebView();
+    void CreateNotice(const QString& text);
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
     void ScheduleFlush();
     void FlushStatements();
