@@ -91,6 +91,20 @@ TEST_F(MapViewPage, StatementsGivenBeforeTheLoadRunInOrderOnceItHasLoaded)
     EXPECT_EQ(Route(), (Points{{1, 1}}));
 }
 
+TEST_F(MapViewPage, StatementsWaitForTheLastPageAskedFor)
+{
+    // A load stopped by a newer one must not release the statements meant for the newer page.
+    for (const std::vector<int>& loads : {std::vector<int>{143, 143}, {143, 145}, {145, 143, 145}}) {
+        for (int page : loads)
+            ASSERT_TRUE(map.LoadFromResource(page));
+        map.RunScript("path_plot(1,1)");
+        ASSERT_TRUE(WaitUntil([&] { return map.IsPageLoaded(); }));
+        EXPECT_EQ(Evaluate(map, "document.title").toString(),
+                  loads.back() == 143 ? "Google Maps" : "Hello, World");
+        EXPECT_EQ(Route(), (Points{{1, 1}})) << loads.size() << " loads, last " << loads.back();
+    }
+}
+
 TEST_F(MapViewPage, AFailingStatementDoesNotStopTheOthersOfItsBatch)
 {
     ASSERT_TRUE(LoadAndWait(map, 143));
