@@ -6,6 +6,7 @@
 #include "map/MapTestSupport.h"
 
 #include <QUrlQuery>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestInterceptor>
@@ -211,6 +212,17 @@ TEST_F(MapPage, TileTemplatesReachThePages)
     ASSERT_TRUE(LoadAndWait(map, 145));
     tiles = Snapshot(map)["tiles"].toMap();
     EXPECT_EQ(tiles["url"].toString(), "https://cn.example.org/{z}/{x}/{y}.png");
+}
+
+TEST_F(MapPage, TilesAreFetchedByANamedProfileWithADiskCacheAndOurUserAgent)
+{
+    ASSERT_TRUE(LoadAndWait(map, 143));
+    const QWebEngineProfile* profile = map.WebView()->page()->profile();
+    EXPECT_EQ(profile, MapWebProfile());
+    EXPECT_FALSE(profile->isOffTheRecord());
+    EXPECT_EQ(profile->storageName(), "map");
+    EXPECT_EQ(profile->httpCacheType(), QWebEngineProfile::DiskHttpCache);
+    EXPECT_TRUE(Evaluate(map, "navigator.userAgent").toString().startsWith("VelmorPCViewer/"));
 }
 
 TEST_F(MapPage, ChinaPageDrawsInGcj02WithItsSixFunctions)
