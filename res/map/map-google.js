@@ -1,0 +1,50 @@
+// The map objects of a page drawn with the Google Maps JavaScript API v3, behind the same
+// methods as LeafletMapView.
+function GoogleMapView(element, options) {
+    var g = google.maps;
+    function latLng(p) { return new g.LatLng(p[0], p[1]); }
+    function pair(ll) { return [ll.lat(), ll.lng()]; }
+    function polyline(style) {
+        return new g.Polyline({
+            map: map,
+            strokeColor: style.color,
+            strokeOpacity: style.opacity,
+            strokeWeight: style.weight
+        });
+    }
+
+    var map = new g.Map(element, {
+        center: latLng(options.center),
+        zoom: options.zoom,
+        mapTypeId: g.MapTypeId.ROADMAP
+    });
+    var marker = new g.Marker({
+        position: latLng(options.center),
+        map: map,
+        draggable: !!options.markerDraggable,
+        title: ""
+    });
+    var route = polyline(options.route);
+    var driven = polyline(options.driven);
+
+    this.setCenter = function (p) { map.setCenter(latLng(p)); };
+    this.moveMarker = function (p) { marker.setPosition(latLng(p)); };
+    this.routePush = function (p) { route.getPath().push(latLng(p)); };
+    this.routeClear = function () { route.getPath().clear(); };
+    this.routeAt = function (i) { return pair(route.getPath().getAt(i)); };
+    this.routeLength = function () { return route.getPath().getLength(); };
+    this.drivenPush = function (p) { driven.getPath().push(latLng(p)); };
+    this.drivenClear = function () { driven.getPath().clear(); };
+    this.snapshot = function () {
+        return {
+            engine: "google",
+            center: pair(map.getCenter()),
+            zoom: map.getZoom(),
+            marker: pair(marker.getPosition()),
+            route: route.getPath().getArray().map(pair),
+            driven: driven.getPath().getArray().map(pair),
+            routeStyle: options.route,
+            drivenStyle: options.driven
+        };
+    };
+}

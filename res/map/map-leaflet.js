@@ -1,0 +1,68 @@
+// The map objects of a page (one marker, the route polyline and the driven polyline) drawn with
+// Leaflet. Points are [latitude, longitude] in the datum of the tile source.
+function LeafletMapView(element, options) {
+    var map = L.map(element, {
+        center: options.center,
+        zoom: options.zoom,
+        scrollWheelZoom: true,
+        keyboard: true
+    });
+    var tiles = options.tiles || {};
+    if (tiles.url)
+        L.tileLayer(tiles.url, { attribution: tiles.attribution || "", maxZoom: 18 }).addTo(map);
+
+    var marker = L.marker(options.center, { draggable: !!options.markerDraggable, title: "" });
+    var markerShown = !!options.markerShown;
+    if (markerShown)
+        marker.addTo(map);
+    var route = L.polyline([], options.route).addTo(map);
+    var driven = L.polyline([], options.driven).addTo(map);
+
+    // Leaflet redraws a whole polyline for every point added; a route arrives as thousands of
+    // statements in one go, so points are appended at once and the line redrawn once after.
+    function append(line, p) {
+        line.getLatLngs().push(L.latLng(p));
+        if (line.redrawPending)
+            return;
+        line.redrawPending = true;
+        setTimeout(function () {
+            line.redrawPending = false;
+            line.setLatLngs(line.getLatLngs());
+        }, 0);
+    }
+
+    function latLngs(line) {
+        return line.getLatLngs().map(function (p) { return [p.lat, p.lng]; });
+    }
+
+    this.setCenter = function (p) { map.setView(p, map.getZoom(), { animate: false }); };
+    this.moveMarker = function (p) {
+        marker.setLatLng(p);
+        if (!markerShown) {
+            marker.addTo(map);
+            markerShown = true;
+        }
+    };
+    this.routePush = function (p) { append(route, p); };
+    this.routeClear = function () { route.setLatLngs([]); };
+    this.routeAt = function (i) { var p = route.getLatLngs()[i]; return [p.lat, p.lng]; };
+    this.routeLength = function () { return route.getLatLngs().length; };
+    this.drivenPush = function (p) { append(driven, p); };
+    this.drivenClear = function () { driven.setLatLngs([]); };
+    // Plain data for whoever needs to read the map state back (tests, benchmarks).
+    this.snapshot = function () {
+        var c = map.getCenter();
+        var m = marker.getLatLng();
+        return {
+            engine: "leaflet",
+            center: [c.lat, c.lng],
+            zoom: map.getZoom(),
+            marker: markerShown ? [m.lat, m.lng] : null,
+            route: latLngs(route),
+            driven: latLngs(driven),
+            routeStyle: route.options,
+            drivenStyle: driven.options,
+            tiles: tiles
+        };
+    };
+}

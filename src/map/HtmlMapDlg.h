@@ -1,0 +1,93 @@
+#pragma once
+
+#include "map/MapScripts.h"
+#include "map/MapStatementQueue.h"
+
+#include <QUrl>
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QWebEngineLoadingInfo;
+class QWebEngineView;
+
+// The map view: a web view showing map page 143 ("Google Map") or 145 ("China Map") from the
+// resources, driven only by one-line script statements run on the page. Statements run in the
+// order given; those given before the page has loaded wait (in a bounded queue) and run once it
+// has. Statements given in one turn of the event loop reach the page together, in batches, so
+// that a route of thousands of points never stalls the window. The view shows no context menu,
+// ignores the right mouse button and keeps the page's dialogs and console to itself. When the
+// web engine cannot run in this process (as root without its sandbox switched off), the view
+// says so in plain words instead and takes no statements.
+class CHtmlMapDlg : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kPlaceholderControlId = 1004;
+    static constexpr const char* kControlIdProperty = "controlId";
+    static constexpr int kGooglePageId = 143;
+    static constexpr int kChinaPageId = 145;
+    // Statements kept while the page loads; beyond this the oldest are dropped.
+    static constexpr std::size_t kMaxPendingStatements = 100000;
+    // Statements per script handed to the page.
+    static constexpr std::size_t kBatchSize = 1000;
+
+    explicit CHtmlMapDlg(QWidget* parent = nullptr);
+    ~CHtmlMapDlg() override;
+
+    // Takes the place of the parent's child widget whose "controlId" property is 1004 (the
+    // placeholder, which is destroyed), inset by 2 pixels on every side, on top of its siblings,
+    // and shows itself. False when the parent has no such placeholder.
+    bool CreateInPlaceholder(QWidget* parent);
+
+    // 0 = "Google Map" (page 143), 1 = "China Map" (page 145); 0 after construction.
+    void SetMapOption(int option) { m_mapOption = option; }
+    int MapOption() const { return m_mapOption; }
+    // The page of a map option: 145 for 1, 143 for every other value.
+    static int PageForMapOption(int option);
+
+    // Settings the pages read when they load ("UI"/"MAP_KEY", "UI"/"MAP_TILES",
+    // "UI"/"MAP_TILES_CN"); they take effect at the next LoadFromResource.
+    void SetMapKey(const std::string& key);
+    void SetTileTemplates(const std::string& tiles, const std::string& tilesChina);
+
+    // Loads page 143 or 145; false for any other id or when the web engine cannot run.
+    bool LoadFromResource(int resourceId);
+
+    // Moves the marker to a position in dd.mmmm form (raw coordinate / 100): runs
+    // "movpos(%f, %f)" with the position in decimal degrees.
+    void ShowPosition(double rawLatDdmm, double rawLonDdmm);
+    // Runs one statement (UTF-8) on the page.
+    void RunScript(const std::string& statement);
+
+    bool IsPageLoaded() const { return m_pageLoaded; }
+    // The web view; null when the web engine cannot run in this process.
+    QWebEngineView* WebView() const { return m_view; }
+    // The plain-words notice shown instead of the map; null when the map can be shown.
+    QLabel* Notice() const { return m_notice; }
+
+signals:
+    // The requested page has finished loading (and its queued statements are on their way).
+    void PageLoaded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateWebView();
+    void CreateNotice(const QString& text);
+    void OnLoadingChanged(const QWebEngineLoadingInfo& info);
+    void ScheduleFlush();
+    void FlushStatements();
+    void UpdateConfigScript();
+
+    QWebEngineView* m_view = nullptr;
+    QLabel* m_notice = nullptr;
+    int m_mapOption = 0;
+    MapPageConfig m_config;
+    QUrl m_requestedUrl;
+    bool m_pageLoaded = false;
+    bool m_flushScheduled = false;
+    CMapStatementQueue m_statements{kMaxPendingStatements};
+};
