@@ -91,6 +91,10 @@ public:
     bool SelectClip(int index);
     bool RedrawDrivenPath(uint32_t playTimeMs);
 
+    // KML export of the current clip's track (ClipLibraryKml.cpp)
+    bool ExportKml(const std::string& kmlFolder, std::string& path, std::string* error = nullptr);
+    static bool KmlFolder(std::string& folder);
+
     // The loaded telemetry blocks and the clip they were read from (its full path at the time;
     // an unlock rename is followed, a delete is not).
     std::span<const uint8_t> GpsBlock() const { return gpsBlock_; }

@@ -177,14 +177,17 @@ bool WriteFileReplacing(const std::string& path, const std::string& content, std
     return ok;
 }
 
+std::string KmlFilePath(const std::string& folder, const std::string& clipName, int64_t startTime)
+{
+    const bool separator = !folder.empty() && folder.back() != '/';
+    return folder + (separator ? "/" : "") + KmlFileName(clipName, startTime);
+}
+
 bool WriteKmlFile(const std::string& folder, const std::string& clipName,
                   const std::string& subPath, int64_t startTime,
                   std::span<const uint8_t> gpsBlock, std::string& path, std::string& error)
 {
-    path = folder;
-    if (!path.empty() && path.back() != '/')
-        path += '/';
-    path += KmlFileName(clipName, startTime);
+    path = KmlFilePath(folder, clipName, startTime);
     if (folder.empty()) {
         error = "no folder for the KML file";
         return false;

@@ -12,6 +12,9 @@
 // Characters are Unicode characters; bytes that are not valid UTF-8 become U+FFFD.
 std::string KmlFileName(const std::string& clipName, int64_t startTime);
 
+// folder, "/" when it does not end in one, and the KML file name.
+std::string KmlFilePath(const std::string& folder, const std::string& clipName, int64_t startTime);
+
 // The whole document: the clip's name, its folder below the root (subPath, each folder followed
 // by "/"), its start time, and one coordinate line per valid fix with a usable position of the
 // GPS block (32-byte records).
