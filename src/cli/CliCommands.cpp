@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "cli/InfoCommand.h"
+#include "cli/KmlCommand.h"
 #include "cli/LibraryCommands.h"
 
 const std::vector<CliCommand>& CliCommands()
@@ -8,6 +9,7 @@ const std::vector<CliCommand>& CliCommands()
         {"info", "info [--json] FILE...", RunInfoCommand},
         {"scan", "scan [--json] PATH", RunScanCommand},
         {"gps", "gps [--format csv|gpx] FILE", RunGpsCommand},
+        {"kml", "kml [--out DIR] FILE", RunKmlCommand},
     };
     return commands;
 }

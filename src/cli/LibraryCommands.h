@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/XmlText.h"
+
 #include <string>
 #include <vector>
 
@@ -12,5 +14,3 @@ int RunGpsCommand(const std::vector<std::string>& args);
 
 // text as a JSON string literal (invalid UTF-8 bytes shown as U+FFFD).
 std::string JsonString(const std::string& text);
-// text with the five XML special characters escaped (invalid UTF-8 bytes as U+FFFD).
-std::string XmlText(const std::string& text);

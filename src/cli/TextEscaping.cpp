@@ -22,22 +22,3 @@ std::string JsonString(const std::string& text)
     }
     return out + "\"";
 }
-
-std::string XmlText(const std::string& text)
-{
-    std::string out;
-    for (const char c : DisplayText(text)) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default:
-            // Control characters other than tab and line breaks are not allowed in XML 1.0.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-                out += c;
-        }
-    }
-    return out;
-}

@@ -1,6 +1,7 @@
 #include "library/KmlWriter.h"
 
 #include "library/Utf8Text.h"
+#include "library/XmlText.h"
 #include "parser/DecodingRules.h"
 #include "parser/TextFormat.h"
 
@@ -13,23 +14,12 @@
 
 namespace {
 
-constexpr const char* kReplacement = "\xEF\xBF\xBD";
-
 std::tm LocalClock(int64_t seconds)
 {
     const time_t t = static_cast<time_t>(seconds);
     std::tm tm{};
     localtime_r(&t, &tm);
     return tm;
-}
-
-// Characters that XML 1.0 does not allow at all (not even as references).
-bool IsForbiddenInXml(const std::string& character)
-{
-    const auto c = static_cast<unsigned char>(character[0]);
-    if (character.size() == 1)
-        return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
-    return character == "\xEF\xBF\xBE" || character == "\xEF\xBF\xBF"; // U+FFFE, U+FFFF
 }
 
 std::string CoordinateLines(std::span<const uint8_t> gpsBlock)
@@ -83,26 +73,6 @@ int CreateTemporary(const std::string& path, std::string& temporary)
 }
 
 } // namespace
-
-std::string XmlText(const std::string& text)
-{
-    std::string out;
-    for (const std::string& c : SplitCharacters(DisplayText(text))) {
-        if (c == "&")
-            out += "&amp;";
-        else if (c == "<")
-            out += "&lt;";
-        else if (c == ">")
-            out += "&gt;";
-        else if (c == "\"")
-            out += "&quot;";
-        else if (c == "'")
-            out += "&apos;";
-        else
-            out += IsForbiddenInXml(c) ? kReplacement : c;
-    }
-    return out;
-}
 
 std::string KmlFileName(const std::string& clipName, int64_t startTime)
 {

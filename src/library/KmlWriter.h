@@ -21,10 +21,6 @@ std::string KmlFilePath(const std::string& folder, const std::string& clipName, 
 std::string KmlDocument(const std::string& clipName, const std::string& subPath,
                         int64_t startTime, std::span<const uint8_t> gpsBlock);
 
-// Text for XML character data: markup characters escaped, invalid UTF-8 and characters XML
-// cannot carry replaced by U+FFFD.
-std::string XmlText(const std::string& text);
-
 // Writes content to path through a temporary file in the same folder that is renamed over path,
 // so path is either replaced whole or left as it was. False with the reason in error otherwise.
 bool WriteFileReplacing(const std::string& path, const std::string& content, std::string& error);
