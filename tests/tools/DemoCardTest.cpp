@@ -1,9 +1,11 @@
 // Builds the demo card with the real tool and ffmpeg, then reads every clip back with the
 // viewer's parsers and with ffprobe. One test, so that the card is built once.
 
+#include "library/ClipLibrary.h"
 #include "library/KmlTestTools.h"
 #include "parser/DecodingRules.h"
 #include "parser/Qor3gpParser.h"
+#include "parser/TextFormat.h"
 #include "parser/QorAviParser.h"
 #include "support/TempDir.h"
 
@@ -108,6 +110,37 @@ Telemetry ReadTelemetry(const fs::path& file, const ClipInfo& info)
     return t;
 }
 
+// What gpsbabel should read from the clip's KML: every valid fix, in order.
+std::string ExpectedTrack(const fs::path& file, const ClipInfo& info)
+{
+    std::string csv = "No,Latitude,Longitude,Altitude\n";
+    const std::vector<uint8_t> gps = ReadBlock(file, info.gpsOffset, info.gpsSize);
+    int n = 0;
+    for (uint32_t i = 0; i < info.GpsRecordCount(); ++i) {
+        const GpsSample s = GpsSampleAt(gps, i);
+        double lat = s.latitude, lon = s.longitude;
+        if (s.IsValidFix() && ConvertPosition(lat, lon))
+            csv += FormatC("%d,%.6f,%.6f,%d.0\n", ++n, lat, lon, s.altitude);
+    }
+    return csv;
+}
+
+// The card loaded as the viewer loads a folder: its groups with their clips and locks.
+std::string Groups(const fs::path& root)
+{
+    CClipLibrary library;
+    library.Attach(nullptr, nullptr, nullptr, nullptr, nullptr);
+    library.LoadSource(root.string(), "");
+    std::string text;
+    for (const ClipGroup& g : library.groups) {
+        text += FormatC("group %d lock %d:", g.number, g.lockFlags);
+        for (int i = g.firstClip; i < g.firstClip + g.clipCount; ++i)
+            text += " " + library.clips[static_cast<size_t>(i)].name;
+        text += "\n";
+    }
+    return text;
+}
+
 } // namespace
 
 TEST(DemoCard, HoldsPlayableClipsWithTheCameraTelemetry)
@@ -167,6 +200,33 @@ TEST(DemoCard, HoldsPlayableClipsWithTheCameraTelemetry)
     EXPECT_EQ(st.st_mode & 0222, 0u);
     ASSERT_EQ(stat((card.path() / "DCIM/AVI/FILE0007.AVI").c_str(), &st), 0);
     EXPECT_NE(st.st_mode & 0200, 0u);
+
+    EXPECT_EQ(Groups(card.path()),
+              "group 0 lock 1: MOVI0001F.MOV MOVI0001R.MOV MOVI0002F.MOV MOVI0002R.MOV "
+              "MOVG0003F.MOV MOVG0003R.MOV\n"
+              "group 1 lock 0: MOVI0004F.MOV MOVI0004R.MOV MOVI0005F.MOV MOVI0005R.MOV "
+              "MOVI0006F.MOV MOVI0006R.MOV\n"
+              "group 2 lock 2: FILE0007.AVI FILE0008.AVI\n");
+
+    // The KML file of every clip, read back by gpsbabel, holds the clip's valid fixes.
+    const fs::path kmlFolder = card.path() / "kml";
+    fs::create_directory(kmlFolder);
+    const std::string clips =
+        ShellQuote(std::string(std::getenv("VELMOR_BINARY_DIR")) + "/src/cli/velmor-clips");
+    for (const ExpectedClip& c : kClips) {
+        SCOPED_TRACE(c.path);
+        const fs::path file = card.path() / c.path;
+        int status = -1;
+        std::string kml = RunCommand(clips + " kml --out " + ShellQuote(kmlFolder.string()) + " " +
+                                         ShellQuote(file.string()),
+                                     &status);
+        ASSERT_EQ(status, 0) << kml;
+        kml.pop_back(); // the line feed after the printed path
+        ClipInfo info;
+        ParseClip(file, info);
+        EXPECT_EQ(GpsbabelTrack(kml), ExpectedTrack(file, info));
+    }
+    fs::remove_all(kmlFolder);
 
     // A second run gives the same bytes.
     fixture::TempDir again;
