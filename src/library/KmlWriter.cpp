@@ -25,7 +25,7 @@ std::tm LocalClock(int64_t seconds)
 std::string CoordinateLines(std::span<const uint8_t> gpsBlock)
 {
     std::string lines;
-    const uint32_t count = static_cast<uint32_t>(gpsBlock.size() / 32);
+    const uint32_t count = static_cast<uint32_t>(gpsBlock.size() / GpsSample::kSize);
     for (uint32_t i = 0; i < count; ++i) {
         const GpsSample sample = GpsSampleAt(gpsBlock, i);
         double lat = sample.latitude;
@@ -48,23 +48,27 @@ bool WriteAll(int fd, const std::string& content)
         const ssize_t n = write(fd, content.data() + done, content.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         done += static_cast<size_t>(n);
     }
     return true;
 }
 
-// Creates a new file next to path, with the permissions a plain create would give.
+// Creates a new hidden file in the folder of path, with the permissions a plain create would
+// give. Its name is short, so that it fits wherever the final name fits.
 int CreateTemporary(const std::string& path, std::string& temporary)
 {
     static std::atomic<unsigned> counter{0};
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder + "." + name + FormatC(".%ld.%u.tmp", static_cast<long>(getpid()),
-                                                   counter.fetch_add(1));
+        temporary = folder + FormatC(".velmor-%ld-%u.tmp", static_cast<long>(getpid()),
+                                     counter.fetch_add(1));
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
