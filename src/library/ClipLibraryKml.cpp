@@ -1,0 +1,45 @@
+#include "library/ClipLibrary.h"
+
+#include "library/DocumentsFolder.h"
+#include "library/KmlWriter.h"
+
+#include <sys/stat.h>
+
+// Writes the GPS track of the current clip into the KML folder. The track always comes from the
+// clip whose name and start time the file carries: when the loaded block was read from another
+// clip (the list has changed since the clip was selected), the named clip's block is read anew.
+bool CClipLibrary::ExportKml(const std::string& kmlFolder, std::string& path, std::string* error)
+{
+    std::string reason;
+    if (currentClip >= 0 && static_cast<size_t>(currentClip) >= clips.size())
+        currentClip = static_cast<int32_t>(clips.size()) - 1;
+    if (currentClip < 0) {
+        reason = "no current clip";
+    } else {
+        const ClipEntry& clip = clips[static_cast<size_t>(currentClip)];
+        std::vector<uint8_t> block(gpsBlock_.begin(), gpsBlock_.end());
+        const std::string clipPath = ClipPath(currentClip);
+        struct stat status {};
+        if (!BlocksBelongTo(currentClip)) {
+            if (stat(clipPath.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+                block = ReadTelemetryBlock(clipPath, clip.info.gpsOffset, clip.info.gpsSize);
+            else
+                reason = "cannot read the clip " + clipPath;
+        }
+        if (reason.empty()) {
+            if (WriteKmlFile(kmlFolder, clip.name, clip.subPath, clip.info.startTime, block,
+                             path, reason))
+                return true;
+        } else {
+            path = KmlFilePath(kmlFolder, clip.name, clip.info.startTime);
+        }
+    }
+    if (error)
+        *error = reason;
+    return false;
+}
+
+bool CClipLibrary::KmlFolder(std::string& folder)
+{
+    return FindKmlFolder(folder);
+}

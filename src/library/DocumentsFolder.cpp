@@ -1,0 +1,80 @@
+#include "library/DocumentsFolder.h"
+
+#include "library/FileSystem.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
+        return entry->pw_dir;
+    return {};
+}
+
+std::string ConfigFolder(const std::string& home)
+{
+    // A relative XDG_CONFIG_HOME is invalid and is to be ignored.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
+        return config;
+    return home + "/.config";
+}
+
+// The value of a line XDG_DOCUMENTS_DIR="$HOME/..." or XDG_DOCUMENTS_DIR="/...", shell quoting
+// undone and $HOME expanded; empty for any other form.
+std::string DocumentsValue(const std::string& line, const std::string& home)
+{
+    static const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, key.size(), key) != 0)
+        return {};
+    std::string value;
+    size_t at = start + key.size();
+    for (; at < line.size() && line[at] != '"'; ++at) {
+        if (line[at] == '\\' && at + 1 < line.size())
+            ++at;
+        value += line[at];
+    }
+    if (at >= line.size())
+        return {}; // no closing quote
+    if (value.starts_with("$HOME") && (value.size() == 5 || value[5] == '/'))
+        return home + value.substr(5);
+    return value.starts_with("/") ? value : std::string();
+}
+
+} // namespace
+
+std::string DocumentsFolder()
+{
+    const std::string home = HomeFolder();
+    if (home.empty())
+        return {};
+    std::ifstream dirs(ConfigFolder(home) + "/user-dirs.dirs");
+    std::string found;
+    for (std::string line; std::getline(dirs, line);) {
+        if (std::string value = DocumentsValue(line, home); !value.empty())
+            found = value; // the last assignment wins, as in the shell
+    }
+    return found.empty() ? home + "/Documents" : found;
+}
+
+bool FindKmlFolder(std::string& folder)
+{
+    folder = DocumentsFolder();
+    if (folder.empty())
+        return false;
+    if (folder.back() != '/')
+        folder += '/';
+    folder += "QOR/KML/";
+    struct stat status {};
+    if (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        return true;
+    return MakeDirectoryPath(folder);
+}
