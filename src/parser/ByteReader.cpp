@@ -83,15 +83,15 @@ size_t FileSource::ReadAt(uint64_t offset, uint8_t* dst, size_t n)
         return 0;
     if (n >= kWindow)
         return ReadDirect(offset, dst, n);
-    const bool inside = offset >= windowOffset_ && offset + n <= windowOffset_ + window_.size();
+    const bool inside = offset >= windowOffset_ && offset + n <= windowOffset_ + windowSize_;
     if (!inside) {
-        window_.resize(kWindow);
-        window_.resize(ReadDirect(offset, window_.data(), kWindow));
+        windowSize_ = 0; // nothing cached unless the read succeeds
+        windowSize_ = ReadDirect(offset, window_.data(), kWindow);
         windowOffset_ = offset;
     }
-    if (offset < windowOffset_ || offset >= windowOffset_ + window_.size())
+    if (offset < windowOffset_ || offset >= windowOffset_ + windowSize_)
         return 0;
-    const size_t count = static_cast<size_t>(std::min<uint64_t>(n, windowOffset_ + window_.size() - offset));
+    const size_t count = static_cast<size_t>(std::min<uint64_t>(n, windowOffset_ + windowSize_ - offset));
     std::memcpy(dst, window_.data() + (offset - windowOffset_), count);
     return count;
 }

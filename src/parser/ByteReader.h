@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -77,7 +78,8 @@ private:
     static constexpr size_t kWindow = 4096;
     int fd_;
     struct stat status_;
-    std::vector<uint8_t> window_;
+    std::array<uint8_t, kWindow> window_;
+    size_t windowSize_ = 0; // bytes of window_ that hold the file from windowOffset_ on
     uint64_t windowOffset_ = 0;
 };
 

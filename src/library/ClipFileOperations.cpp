@@ -1,0 +1,164 @@
+#include "library/ClipLibrary.h"
+
+#include "library/Utf8Text.h"
+#include "parser/TextFormat.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Deletes the file, giving it write permission first; a failed delete puts the permission
+// bits back as they were.
+bool DeleteClipFile(const std::string& path)
+{
+    struct stat status {};
+    const bool known = stat(path.c_str(), &status) == 0;
+    if (known)
+        ClearReadOnly(path);
+    if (unlink(path.c_str()) == 0)
+        return true;
+    if (known)
+        chmod(path.c_str(), status.st_mode & 07777);
+    return false;
+}
+
+// The name with its 4th character replaced by "_".
+std::string UnlockedName(const std::string& name)
+{
+    const std::vector<std::string> characters = SplitCharacters(name);
+    if (characters.size() < 4)
+        return name;
+    const size_t at = characters[0].size() + characters[1].size() + characters[2].size();
+    return name.substr(0, at) + "_" + name.substr(at + characters[3].size());
+}
+
+void ShowProgress(ILibraryOwner* owner, int percent)
+{
+    if (owner && owner->StatusBoard())
+        owner->StatusBoard()->ShowProgress(percent, FormatC("%d %c", percent, '%'));
+}
+
+} // namespace
+
+bool CClipLibrary::MarkCheckedGroups()
+{
+    bool any = false;
+    for (size_t j = 0; j < groups.size(); ++j) {
+        groups[j].isChecked = groupList_ && groupList_->IsRowChecked(static_cast<int>(j)) ? 1 : 0;
+        any = any || groups[j].isChecked;
+    }
+    return any;
+}
+
+int CClipLibrary::DeleteChecked(int* failures)
+{
+    if (!MarkCheckedGroups())
+        return 0;
+    int deleted = 0;
+    int failed = 0;
+    for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+        if (!g->isChecked)
+            continue;
+        for (int k = g->clipCount - 1; k >= 0; --k) {
+            const size_t b = static_cast<size_t>(g->firstClip + k);
+            if (!DeleteClipFile(ClipPath(static_cast<int>(b)))) {
+                ++failed;
+                continue;
+            }
+            clips.erase(clips.begin() + static_cast<std::ptrdiff_t>(b));
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(b));
+            ++deleted;
+        }
+    }
+    if (deleted > 0) {
+        groups.clear();
+        rows.clear();
+        ClearListViews();
+        Regroup();
+    }
+    if (failures)
+        *failures = failed;
+    return 1;
+}
+
+int CClipLibrary::UnlockChecked(int* failures)
+{
+    if (!MarkCheckedGroups())
+        return 0;
+    int failed = 0;
+    for (ClipGroup& g : groups) {
+        if (!g.isChecked)
+            continue;
+        g.lockFlags = 0;
+        for (int k = 0; k < g.clipCount; ++k) {
+            const int b = g.firstClip + k;
+            ClipEntry& clip = clips[static_cast<size_t>(b)];
+            if (clip.flags & ClipEntry::kReadOnlyLock) {
+                if (ClearReadOnly(ClipPath(b)))
+                    clip.flags &= ~ClipEntry::kReadOnlyLock;
+                else
+                    ++failed;
+            }
+            if (clip.flags & ClipEntry::kNameLock) {
+                const std::string oldPath = ClipPath(b);
+                const std::string newName = UnlockedName(clip.name);
+                const std::string newPath =
+                    (std::filesystem::path(clip.rootFolder) / clip.subPath / newName).string();
+                if (RenameNoReplace(oldPath, newPath)) {
+                    clip.name = newName;
+                    clip.flags &= ~ClipEntry::kNameLock;
+                    if (loadedClipPath_ == oldPath)
+                        loadedClipPath_ = newPath;
+                } else {
+                    ++failed;
+                }
+            }
+            g.lockFlags |= clip.flags;
+        }
+    }
+    ClearListViews();
+    FillLists();
+    if (failures)
+        *failures = failed;
+    return 1;
+}
+
+int CClipLibrary::CopyChecked(const std::string& destination, int* failures)
+{
+    if (!MarkCheckedGroups())
+        return 0;
+    int total = 0;
+    for (const ClipGroup& g : groups)
+        total += g.isChecked ? g.clipCount : 0;
+    ShowProgress(owner_, 0);
+    int done = 0;
+    int failed = 0;
+    for (const ClipGroup& g : groups) {
+        if (!g.isChecked)
+            continue;
+        for (int k = 0; k < g.clipCount; ++k) {
+            const int b = g.firstClip + k;
+            const ClipEntry& clip = clips[static_cast<size_t>(b)];
+            const std::filesystem::path folder = std::filesystem::path(destination) / clip.subPath;
+            const std::string target = (folder / clip.name).string();
+            std::error_code error;
+            if (!std::filesystem::exists(folder, error))
+                MakeDirectoryPath(folder.string());
+            const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target, error));
+            // Without an owner to ask, an existing file is kept.
+            const bool skip = exists && !(owner_ && owner_->ConfirmOverwrite(target));
+            if (!skip && !CopyFileSafely(ClipPath(b), target))
+                ++failed;
+            ++done;
+            ShowProgress(owner_, std::min(100, done * 100 / total));
+        }
+    }
+    if (owner_ && owner_->StatusBoard())
+        owner_->StatusBoard()->Hide();
+    if (failures)
+        *failures = failed;
+    return 1;
+}

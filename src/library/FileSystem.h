@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// The missing-folder condition: the root of a walk, or a file chosen by the user, does not
+// exist. The only failure of the library that travels as an exception.
+class MissingFolderError : public std::runtime_error {
+public:
+    static constexpr int kCode = 11;
+    explicit MissingFolderError(const std::string& path)
+        : std::runtime_error("no such file or folder: " + path)
+    {
+    }
+    int code() const { return kCode; }
+};
+
+// What the walk knows about one directory entry.
+struct TreeEntryRecord {
+    std::string name;
+    uint32_t mode = 0;       // st_mode, from lstat
+    uint64_t size = 0;
+    int64_t lastWriteTime = 0;
+    bool readOnly = false;   // no write permission bit
+};
+
+// Called for every entry the walk does not skip. root ends with a separator; subPath is empty
+// for entries directly in the root, otherwise folder names each followed by a separator.
+using TreeCallback = void (*)(const std::string& root, const std::string& subPath,
+                              const std::string& name, int isFolder,
+                              const TreeEntryRecord& entry, void* user);
+
+// Creates the folder and its missing parents. True only when the last folder of the path was
+// created by this call (an existing folder gives false).
+bool MakeDirectoryPath(const std::string& path);
+
+// Walks the tree below root depth first, each folder reported before its content. Hidden
+// entries are skipped (dot names; on FAT mounts also the hidden and system attributes) with
+// everything below them. At most 40 levels below the root are entered; unreadable folders count
+// as empty; symbolic links are reported as files and never followed; folders on another file
+// system are reported but not entered. Throws MissingFolderError when root does not exist.
+void EnumerateTree(const std::string& root, TreeCallback callback, void* user);
+
+// The main window's painting asks for the newer platform generation: always true here.
+bool IsVistaOrLater();
+
+// Read-only means no write permission bit at all.
+bool IsReadOnlyMode(uint32_t mode);
+// True when the path names an existing read-only entry (symbolic links followed).
+bool IsReadOnlyPath(const std::string& path);
+// Gives the owner write permission. False when the attributes could not be written.
+bool ClearReadOnly(const std::string& path);
+// Renames within the file system but never replaces an existing file.
+bool RenameNoReplace(const std::string& from, const std::string& to);
+// Copies a regular file to target through a temporary file in the target's folder that is
+// renamed over target at the end, so a failed copy leaves an existing target untouched. The
+// copy keeps the permission bits and the modification time.
+bool CopyFileSafely(const std::string& source, const std::string& target);

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The collaborators the clip library writes into. The Qt widgets implement these; the library
+// never reads anything back except the group list's check boxes and the owner's answer to the
+// overwrite question. Every collaborator may be absent (a null pointer).
+
+// Operations both list views share.
+class IListView {
+public:
+    virtual ~IListView() = default;
+    virtual void DeleteAllRows() = 0;
+    // The drop-highlight state that marks the current group or clip (not the selection).
+    virtual void SetRowHighlight(int row, bool on) = 0;
+    virtual void EnsureRowVisible(int row) = 0;
+};
+
+// The group list: one row per group, with a check box.
+class IGroupListView : public IListView {
+public:
+    // Appends a row; false when the view refused it.
+    virtual bool AddGroupRow(int groupNumber, const std::string& resolution, uint64_t totalMs,
+                             uint64_t totalBytes, int lockImage, int64_t startTime) = 0;
+    virtual bool IsRowChecked(int row) const = 0;
+};
+
+// The clip list: one row per clip.
+class IClipListView : public IListView {
+public:
+    // Appends a row; false when the view refused it. folder is the clip's folder text.
+    virtual bool AddClipRow(int groupNumber, int indexInGroup, const std::string& folder,
+                            const std::string& name, uint32_t lengthMs, uint64_t bytes,
+                            int lockImage, int64_t startTime) = 0;
+};
+
+// The G-sensor curve.
+class IGSensorCurve {
+public:
+    virtual ~IGSensorCurve() = default;
+    virtual void ClearData() = 0;
+    // count samples of 3 bytes each.
+    virtual void AddData(int count, const uint8_t* samples) = 0;
+    virtual void UpdateTimeScale() = 0;
+    virtual void SetSampleRate(double samplesPerMs) = 0;
+    virtual void SetPlayTime(int32_t ms) = 0;
+    virtual void SetStopped(bool stopped) = 0;
+    // Invalidates and repaints the whole control at once.
+    virtual void RepaintNow() = 0;
+};
+
+// The map view and its page's script interface.
+class IMapView {
+public:
+    virtual ~IMapView() = default;
+    // Moves the marker; both values are raw coordinates divided by 100 (dd.mmmm form).
+    virtual void ShowPosition(double rawLatDdmm, double rawLonDdmm) = 0;
+    // Runs one statement of the page's script interface, such as "path_delete()".
+    virtual void RunScript(const std::string& statement) = 0;
+};
+
+// The video surface while a folder tree is loaded: it shows how many files were examined.
+class IProgressView {
+public:
+    virtual ~IProgressView() = default;
+    virtual void SetBusyNumber(int filesSeen) = 0;
+    // Invalidates with erase and repaints at once.
+    virtual void RepaintNow() = 0;
+};
+
+// The compass rose.
+class ICompass {
+public:
+    virtual ~ICompass() = default;
+    virtual void SetHeading(int degrees) = 0;
+    // 0 shows the grey rose (no heading).
+    virtual void SetFrame(unsigned index) = 0;
+};
+
+// The speed read-out.
+class ISpeedReadout {
+public:
+    virtual ~ISpeedReadout() = default;
+    virtual void SetSpeed(bool show, uint16_t kmh) = 0;
+};
+
+// The copy progress board.
+class IStatusBoard {
+public:
+    virtual ~IStatusBoard() = default;
+    // Shows the board with the bar at percent and the centred text, repainted at once.
+    virtual void ShowProgress(int percent, const std::string& text) = 0;
+    virtual void Hide() = 0;
+};
+
+// The main window as the library sees it.
+class ILibraryOwner {
+public:
+    virtual ~ILibraryOwner() = default;
+    virtual ICompass* Compass() = 0;
+    virtual ISpeedReadout* SpeedReadout() = 0;
+    virtual IStatusBoard* StatusBoard() = 0;
+    // Asks whether the existing file at path may be overwritten (OK = true, Cancel = false).
+    virtual bool ConfirmOverwrite(const std::string& path) = 0;
+};

@@ -1,0 +1,218 @@
+#include "library/ClipEntries.h"
+#include "library/RecordingViews.h"
+#include "library/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A library over real files in a temporary card folder: every clip is a small file with its
+// name as content; clips starting more than a minute apart form separate groups.
+class FileOperations : public testing::Test {
+protected:
+    void SetUp() override { library.Attach(&views.groupList, &views.clipList, &views, &views, &views); }
+
+    void AddClip(const std::string& subPath, const std::string& name, int64_t start, int flags = 0)
+    {
+        temp.Write(subPath + name, name);
+        ClipEntry entry = MakeEntry(name, start, 60000, flags);
+        entry.rootFolder = temp.Root();
+        entry.subPath = subPath;
+        library.clips.push_back(entry);
+    }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const ClipEntry& c : library.clips)
+            names.push_back(c.name);
+        return names;
+    }
+
+    TempFolder temp;
+    TempFolder destination;
+    RecordingViews views;
+    CClipLibrary library;
+};
+
+} // namespace
+
+TEST_F(FileOperations, NothingTickedChangesNothing)
+{
+    AddClip("", "FILE0001.AVI", At(10, 0, 0), ClipEntry::kNameLock);
+    library.Regroup();
+    views.log.clear();
+    int failures = -1;
+    EXPECT_EQ(library.DeleteChecked(&failures), 0);
+    EXPECT_EQ(library.UnlockChecked(), 0);
+    EXPECT_EQ(library.CopyChecked(destination.path().string()), 0);
+    EXPECT_EQ(failures, -1);
+    EXPECT_TRUE(views.log.empty());
+    EXPECT_TRUE(fs::exists(temp.path() / "FILE0001.AVI"));
+    EXPECT_TRUE(fs::is_empty(destination.path()));
+}
+
+TEST_F(FileOperations, DeleteRemovesTickedGroupsAndRegroupsTheRest)
+{
+    AddClip("", "FILE0001.AVI", At(10, 0, 0));
+    AddClip("", "FILE0002.AVI", At(10, 1, 0), ClipEntry::kReadOnlyLock);
+    AddClip("", "FILE0003.AVI", At(11, 0, 0));
+    AddClip("DCIM/", "FILE0004.AVI", At(12, 0, 0));
+    AddClip("DCIM/", "FILE0005.AVI", At(12, 1, 0));
+    AddClip("DCIM/", "FILE0006.AVI", At(12, 2, 0));
+    chmod((temp.path() / "FILE0002.AVI").c_str(), 0444);
+    library.Regroup();
+    library.currentClip = 5;
+    views.checkedGroups = {0, 2};
+    views.log.clear();
+
+    int failures = -1;
+    EXPECT_EQ(library.DeleteChecked(&failures), 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Names(), std::vector<std::string>{"FILE0003.AVI"});
+    for (const char* gone : {"FILE0001.AVI", "FILE0002.AVI", "DCIM/FILE0004.AVI", "DCIM/FILE0006.AVI"})
+        EXPECT_FALSE(fs::exists(temp.path() / gone)) << gone;
+    EXPECT_TRUE(fs::exists(temp.path() / "FILE0003.AVI"));
+    EXPECT_EQ(library.currentClip, 5); // the main window picks a clip again
+    EXPECT_EQ(views.log, (std::vector<std::string>{
+                             "groups.DeleteAllRows", "clips.DeleteAllRows",
+                             "groups.Add G0 FHD 60000 1048576 0 " + std::to_string(At(11, 0, 0)),
+                             "clips.Add G0-0 " + temp.Root() + " FILE0003.AVI 60000 1048576 0 " +
+                                 std::to_string(At(11, 0, 0)),
+                         }));
+}
+
+TEST_F(FileOperations, AFileThatCannotBeDeletedStaysListedAndKeepsItsPermissions)
+{
+    AddClip("", "FILE0001.AVI", At(10, 0, 0), ClipEntry::kReadOnlyLock);
+    AddClip("", "FILE0002.AVI", At(10, 1, 0));
+    // A read-only folder now stands where the first clip's file was: unlinking it fails.
+    fs::remove(temp.path() / "FILE0001.AVI");
+    fs::create_directory(temp.path() / "FILE0001.AVI");
+    chmod((temp.path() / "FILE0001.AVI").c_str(), 0555);
+    library.Regroup();
+    views.checkedGroups = {0};
+
+    int failures = 0;
+    EXPECT_EQ(library.DeleteChecked(&failures), 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Names(), std::vector<std::string>{"FILE0001.AVI"});
+    EXPECT_EQ(library.clips[0].flags, ClipEntry::kReadOnlyLock);
+    EXPECT_EQ(fs::status(temp.path() / "FILE0001.AVI").permissions() & fs::perms::all, fs::perms(0555));
+    ASSERT_EQ(library.groups.size(), 1u);
+    EXPECT_EQ(library.groups[0].clipCount, 1);
+}
+
+TEST_F(FileOperations, UnlockClearsBothLocksAndRenames)
+{
+    AddClip("DCIM/", "MOVG0001.AVI", At(10, 0, 0), ClipEntry::kNameLock | ClipEntry::kReadOnlyLock);
+    AddClip("DCIM/", "FILE0002.AVI", At(10, 1, 0));
+    AddClip("", "MOVG0003.AVI", At(11, 0, 0), ClipEntry::kNameLock);
+    chmod((temp.path() / "DCIM/MOVG0001.AVI").c_str(), 0444);
+    library.Regroup();
+    views.checkedGroups = {0};
+    views.log.clear();
+
+    int failures = -1;
+    EXPECT_EQ(library.UnlockChecked(&failures), 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"MOV_0001.AVI", "FILE0002.AVI", "MOVG0003.AVI"}));
+    EXPECT_EQ(library.clips[0].flags, 0);
+    EXPECT_EQ(ReadAll(temp.path() / "DCIM/MOV_0001.AVI"), "MOVG0001.AVI");
+    EXPECT_FALSE(fs::exists(temp.path() / "DCIM/MOVG0001.AVI"));
+    EXPECT_FALSE(IsReadOnlyPath((temp.path() / "DCIM/MOV_0001.AVI").string()));
+    EXPECT_EQ(library.groups[0].lockFlags, 0);
+    EXPECT_EQ(library.groups[1].lockFlags, ClipEntry::kNameLock); // not ticked
+    const std::vector<std::string> rows = views.Calls("clips.Add");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "clips.Add G0-0 " + temp.Root() + "DCIM/ MOV_0001.AVI 60000 1048576 0 " +
+                           std::to_string(At(10, 0, 0)));
+    EXPECT_EQ(views.log[0], "groups.DeleteAllRows");
+    EXPECT_EQ(views.log[1], "clips.DeleteAllRows");
+}
+
+TEST_F(FileOperations, UnlockNeverReplacesAFileAndRecomputesTheGroupsLocks)
+{
+    AddClip("", "MOVG0001.AVI", At(10, 0, 0), ClipEntry::kNameLock);
+    AddClip("", "FILE0002.AVI", At(10, 1, 0), ClipEntry::kReadOnlyLock);
+    temp.Write("MOV_0001.AVI", "another clip");
+    // The read-only clip vanished from the card: its attributes cannot be written.
+    fs::remove(temp.path() / "FILE0002.AVI");
+    library.Regroup();
+    views.checkedGroups = {0};
+    views.log.clear();
+
+    int failures = 0;
+    EXPECT_EQ(library.UnlockChecked(&failures), 1);
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(library.clips[0].name, "MOVG0001.AVI");
+    EXPECT_EQ(library.clips[0].flags, ClipEntry::kNameLock);
+    EXPECT_EQ(library.clips[1].flags, ClipEntry::kReadOnlyLock);
+    EXPECT_EQ(library.groups[0].lockFlags, ClipEntry::kNameLock | ClipEntry::kReadOnlyLock);
+    EXPECT_EQ(ReadAll(temp.path() / "MOV_0001.AVI"), "another clip");
+    EXPECT_EQ(ReadAll(temp.path() / "MOVG0001.AVI"), "MOVG0001.AVI");
+    EXPECT_EQ(views.Calls("groups.Add"),
+              std::vector<std::string>{"groups.Add G0 FHD 120000 2097152 3 " + std::to_string(At(10, 0, 0))});
+}
+
+TEST_F(FileOperations, CopyRebuildsSubFoldersAsksBeforeOverwritingAndShowsProgress)
+{
+    AddClip("DCIM/100/", "FILE0001.AVI", At(10, 0, 0));
+    AddClip("DCIM/100/", "FILE0002.AVI", At(10, 1, 0));
+    AddClip("", "FILE0003.AVI", At(10, 2, 0));
+    AddClip("", "FILE0004.AVI", At(12, 0, 0));
+    destination.Write("DCIM/100/FILE0002.AVI", "keep me");
+    library.Regroup();
+    views.checkedGroups = {0};
+    views.log.clear();
+
+    int failures = -1;
+    EXPECT_EQ(library.CopyChecked(destination.path().string(), &failures), 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(ReadAll(destination.path() / "DCIM/100/FILE0001.AVI"), "FILE0001.AVI");
+    EXPECT_EQ(ReadAll(destination.path() / "DCIM/100/FILE0002.AVI"), "keep me");
+    EXPECT_EQ(ReadAll(destination.path() / "FILE0003.AVI"), "FILE0003.AVI");
+    EXPECT_FALSE(fs::exists(destination.path() / "FILE0004.AVI"));
+    EXPECT_EQ(views.log, (std::vector<std::string>{
+                             "board.Show 0 0 %",
+                             "board.Show 33 33 %",
+                             "owner.ConfirmOverwrite " +
+                                 (destination.path() / "DCIM/100/FILE0002.AVI").string(),
+                             "board.Show 66 66 %",
+                             "board.Show 100 100 %",
+                             "board.Hide",
+                         }));
+    EXPECT_EQ(Names().size(), 4u); // the list is not changed by a copy
+
+    // Answered OK, the existing file is replaced.
+    views.overwriteAnswer = true;
+    EXPECT_EQ(library.CopyChecked(destination.path().string()), 1);
+    EXPECT_EQ(ReadAll(destination.path() / "DCIM/100/FILE0002.AVI"), "FILE0002.AVI");
+}
+
+TEST_F(FileOperations, FailedCopiesAreCountedAndTheProgressStillAdvances)
+{
+    AddClip("DCIM/", "FILE0001.AVI", At(10, 0, 0));
+    AddClip("", "FILE0002.AVI", At(10, 1, 0));
+    destination.Write("DCIM", "a file where the folder should be");
+    fs::create_directory(destination.path() / "FILE0002.AVI"); // a folder where the file should be
+    views.overwriteAnswer = true;
+    library.Regroup();
+    views.checkedGroups = {0};
+    views.log.clear();
+
+    int failures = 0;
+    EXPECT_EQ(library.CopyChecked(destination.path().string(), &failures), 1);
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(views.Calls("board."), (std::vector<std::string>{"board.Show 0 0 %", "board.Show 50 50 %",
+                                                               "board.Show 100 100 %", "board.Hide"}));
+    EXPECT_EQ(ReadAll(destination.path() / "DCIM"), "a file where the folder should be");
+    EXPECT_TRUE(fs::is_directory(destination.path() / "FILE0002.AVI"));
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(destination.path()))
+        ++entries;
+    EXPECT_EQ(entries, 2u); // no temporary file left behind
+}

@@ -1,0 +1,254 @@
+#include "library/ClipEntries.h"
+#include "library/RecordingViews.h"
+#include "library/TempFolder.h"
+#include "support/CameraClip.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using fixture::GpsRecord;
+
+namespace {
+
+GpsRecord Fix(double lat, double lon, uint16_t speed = 50, uint8_t heading = 45)
+{
+    GpsRecord r;
+    r.latitude = lat;
+    r.longitude = lon;
+    r.speed = speed;
+    r.heading = heading;
+    r.status = 1;
+    return r;
+}
+
+// n valid fixes whose speed is their index.
+std::vector<GpsRecord> Track(int n)
+{
+    std::vector<GpsRecord> records;
+    for (int i = 0; i < n; ++i)
+        records.push_back(Fix(2502.5 + i, 12130.0, static_cast<uint16_t>(i), 10));
+    return records;
+}
+
+// A clip file made of a 100-byte head, then the GPS block, then the G-sensor block, with the
+// ClipInfo a parser would give for it.
+class Telemetry : public testing::Test {
+protected:
+    void SetUp() override { library.Attach(&views.groupList, &views.clipList, &views, &views, &views); }
+
+    ClipEntry& AddClip(const std::string& name, const std::vector<GpsRecord>& gps,
+                       const std::vector<fixture::GSensorRecord>& gsensor, uint8_t gpsRate = 1)
+    {
+        const fixture::Bytes gpsBytes = fixture::GpsBlock(gps);
+        const fixture::Bytes gsensorBytes = fixture::GSensorBlock(gsensor);
+        fixture::Bytes file(100, 0);
+        file.insert(file.end(), gpsBytes.begin(), gpsBytes.end());
+        file.insert(file.end(), gsensorBytes.begin(), gsensorBytes.end());
+        temp.Write(name, file);
+        ClipEntry entry = MakeEntry(name, At(10, 0, 0), 60000);
+        entry.rootFolder = temp.Root();
+        entry.info.gpsOffset = gps.empty() ? 0 : 100;
+        entry.info.gpsSize = static_cast<uint32_t>(gpsBytes.size());
+        entry.info.gsensorOffset = gsensor.empty() ? 0 : 100 + gpsBytes.size();
+        entry.info.gsensorSize = static_cast<uint32_t>(gsensorBytes.size());
+        entry.info.gpsRate = 0x0100u | gpsRate;
+        entry.info.gsensorRate = 10;
+        entry.info.fileSize = file.size();
+        library.clips.push_back(entry);
+        return library.clips.back();
+    }
+
+    TempFolder temp;
+    RecordingViews views;
+    CClipLibrary library;
+};
+
+} // namespace
+
+TEST_F(Telemetry, SelectClipLoadsBothBlocksAndPlotsEveryUsableFix)
+{
+    std::vector<GpsRecord> gps = {Fix(2502.5, 12130.0), Fix(2503.0, 12130.0), Fix(2504.0, 12130.0),
+                                  Fix(20000.0, 12130.0), Fix(-3352.2, -7015.6), Fix(2505.0, 12130.0)};
+    gps[2].status = 0;
+    gps[5].longitude = NAN;
+    AddClip("FILE0001.AVI", gps, {{5, -2, 43}, {0, 0, 42}});
+    views.log.clear();
+
+    EXPECT_TRUE(library.SelectClip(0));
+    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.GpsBlockLength(), 6u * 32u);
+    EXPECT_EQ(library.GSensorBlockLength(), 6u);
+    EXPECT_EQ(library.GpsRate(), 1.0);
+    EXPECT_TRUE(library.BlocksBelongTo(0));
+    EXPECT_EQ(views.log, (std::vector<std::string>{
+                             "map.pathdrived_delete()",
+                             "map.path_delete()",
+                             "curve.ClearData",
+                             "curve.ClearData",
+                             "curve.AddData 2 first 5",
+                             "curve.UpdateTimeScale",
+                             "curve.SetSampleRate 0.02",
+                             "map.path_plot(25.041667,121.500000)",
+                             "map.path_plot(25.050000,121.500000)",
+                             "map.path_plot(-33.870000,-70.260000)",
+                         }));
+}
+
+TEST_F(Telemetry, SelectClipReadsNoBlockBeyondTheEndOfTheFile)
+{
+    ClipEntry& clip = AddClip("FILE0001.AVI", Track(3), {{1, 2, 3}}, 10);
+    clip.info.gpsOffset = clip.info.fileSize - clip.info.gpsSize + 1; // ends after the file
+    views.log.clear();
+    EXPECT_TRUE(library.SelectClip(0));
+    EXPECT_EQ(library.GpsBlockLength(), 0u);
+    EXPECT_EQ(library.GSensorBlockLength(), 3u);
+    EXPECT_EQ(library.GpsRate(), 1.0); // kept from before
+    EXPECT_TRUE(views.Calls("map.path_plot").empty());
+    EXPECT_EQ(views.Calls("map.").size(), 2u);
+
+    // Without G-sensor data the curve is only cleared.
+    ClipEntry& second = AddClip("FILE0002.AVI", Track(3), {}, 10);
+    (void)second;
+    views.log.clear();
+    EXPECT_TRUE(library.SelectClip(1));
+    EXPECT_EQ(library.GpsRate(), 10.0);
+    EXPECT_EQ(views.Calls("curve."), std::vector<std::string>{"curve.ClearData"});
+    EXPECT_EQ(views.Calls("map.path_plot").size(), 3u);
+}
+
+TEST_F(Telemetry, SelectClipOutOfRangeOrOnAMissingFile)
+{
+    AddClip("FILE0001.AVI", Track(3), {{1, 2, 3}});
+    ASSERT_TRUE(library.SelectClip(0));
+    views.log.clear();
+    EXPECT_FALSE(library.SelectClip(-1));
+    EXPECT_FALSE(library.SelectClip(1));
+    EXPECT_TRUE(views.log.empty());
+    EXPECT_EQ(library.GpsBlockLength(), 96u);
+
+    library.clips[0].name = "GONE0001.AVI";
+    EXPECT_FALSE(library.SelectClip(0));
+    EXPECT_EQ(views.log, (std::vector<std::string>{"map.pathdrived_delete()", "map.path_delete()"}));
+    EXPECT_EQ(library.GpsBlockLength(), 0u);
+    EXPECT_EQ(library.GSensorBlockLength(), 0u);
+    EXPECT_FALSE(library.BlocksBelongTo(0));
+}
+
+TEST_F(Telemetry, RedrawDrivenPathSendsTheFixesBeforeThePlayTime)
+{
+    std::vector<GpsRecord> gps = Track(30);
+    gps[1].status = 0;
+    AddClip("FILE0001.AVI", gps, {});
+    AddClip("FILE0002.AVI", gps, {}, 10);
+    const struct {
+        int clip;
+        uint32_t t;
+        size_t statements;
+    } cases[] = {
+        {0, 2500, 1},     // records 0 and 1; record 1 is no fix
+        {0, 999, 0},
+        {1, 2500, 24},    // 25 records, one of them no fix
+        {1, 100000, 29},  // beyond the track: every usable fix
+    };
+    for (const auto& c : cases) {
+        library.SelectClip(c.clip);
+        views.log.clear();
+        EXPECT_TRUE(library.RedrawDrivenPath(c.t));
+        ASSERT_FALSE(views.log.empty());
+        EXPECT_EQ(views.log[0], "map.pathdrived_delete()");
+        EXPECT_EQ(views.Calls("map.pathdrived_plot").size(), c.statements) << c.clip << " " << c.t;
+    }
+    EXPECT_EQ(views.Calls("map.pathdrived_plot").front(), "map.pathdrived_plot(25.041667,121.500000)");
+}
+
+TEST_F(Telemetry, ShowTelemetryAtSkipsTheIndexShownLastExceptZero)
+{
+    AddClip("FILE0001.AVI", Track(60), {{1, 2, 3}});
+    library.SelectClip(0);
+    views.log.clear();
+
+    EXPECT_EQ(library.ShowTelemetryAt(0, true, true), 1);
+    EXPECT_EQ(library.ShowTelemetryAt(999, true, true), 1);
+    EXPECT_EQ(library.ShowTelemetryAt(1000, false, true), 1);
+    EXPECT_EQ(library.ShowTelemetryAt(1999, false, true), 1);
+    EXPECT_EQ(views.log, (std::vector<std::string>{
+                             "curve.SetStopped 0", "curve.SetPlayTime 0",
+                             "compass.SetHeading 20", "speed.SetSpeed 1 0",
+                             "map.ShowPosition 25.0250 121.3000",
+                             "curve.SetStopped 0", "curve.SetPlayTime 999",
+                             "compass.SetHeading 20", "speed.SetSpeed 1 0",
+                             "map.ShowPosition 25.0250 121.3000",
+                             "compass.SetHeading 20", "speed.SetSpeed 1 1",
+                             "map.ShowPosition 25.0350 121.3000",
+                         }));
+
+    // Beyond the block: the grey rose and no speed.
+    views.log.clear();
+    EXPECT_EQ(library.ShowTelemetryAt(61000, false, true), 0);
+    EXPECT_EQ(library.ShowTelemetryAt(-5000, false, true), 0);
+    EXPECT_EQ(views.log, (std::vector<std::string>{"compass.SetFrame 0", "speed.SetSpeed 0 0",
+                                                   "compass.SetFrame 0", "speed.SetSpeed 0 0"}));
+}
+
+TEST_F(Telemetry, ShowTelemetryAtWithoutAFixOrAPosition)
+{
+    std::vector<GpsRecord> gps = Track(5);
+    gps[1].status = 0;
+    gps[2].latitude = 20000.0;
+    gps[3].longitude = INFINITY;
+    AddClip("FILE0001.AVI", gps, {});
+    library.SelectClip(0);
+    views.log.clear();
+
+    EXPECT_EQ(library.ShowTelemetryAt(1500, true, true), 0); // no fix; curve has no data
+    EXPECT_EQ(library.ShowTelemetryAt(2500, true, true), 0); // fix without a usable position
+    EXPECT_EQ(library.ShowTelemetryAt(3500, true, true), 0);
+    EXPECT_EQ(library.ShowTelemetryAt(4500, true, false), 1); // map switched off
+    EXPECT_EQ(views.log, (std::vector<std::string>{
+                             "compass.SetFrame 0", "speed.SetSpeed 0 0",
+                             "compass.SetHeading 20", "speed.SetSpeed 1 2",
+                             "compass.SetHeading 20", "speed.SetSpeed 1 3",
+                             "compass.SetHeading 20", "speed.SetSpeed 1 4",
+                         }));
+}
+
+TEST_F(Telemetry, TheIndexShownLastSurvivesAClipChange)
+{
+    AddClip("FILE0001.AVI", Track(10), {});
+    AddClip("FILE0002.AVI", Track(10), {});
+    library.SelectClip(0);
+    library.ShowTelemetryAt(3000, false, true);
+    library.SelectClip(1);
+    views.log.clear();
+    EXPECT_EQ(library.ShowTelemetryAt(3200, false, true), 1);
+    EXPECT_TRUE(views.log.empty());
+    EXPECT_EQ(library.ShowTelemetryAt(4000, false, true), 1);
+    EXPECT_EQ(views.log.size(), 3u);
+}
+
+TEST_F(Telemetry, NoGpsBlockShowsNoHeadingAndNoSpeed)
+{
+    AddClip("FILE0001.AVI", {}, {{1, 1, 1}});
+    library.SelectClip(0);
+    views.log.clear();
+    EXPECT_EQ(library.ShowTelemetryAt(0, true, true), 0);
+    EXPECT_EQ(views.log, (std::vector<std::string>{"curve.SetStopped 0", "curve.SetPlayTime 0",
+                                                   "compass.SetFrame 0", "speed.SetSpeed 0 0"}));
+}
+
+TEST_F(Telemetry, CurrentClipSizeMovesTheCurrentClipIntoRange)
+{
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(library.CurrentClipSize(&width, &height), 0);
+    for (int i = 0; i < 5; ++i)
+        AddClip("FILE000" + std::to_string(i) + ".AVI", {}, {}).info.width = static_cast<uint16_t>(100 + i);
+    EXPECT_EQ(library.CurrentClipSize(&width, nullptr), 0); // no current clip yet
+    library.currentClip = 7;
+    EXPECT_EQ(library.CurrentClipSize(&width, &height), 1);
+    EXPECT_EQ(library.currentClip, 4);
+    EXPECT_EQ(width, 104);
+    EXPECT_EQ(height, 1080);
+    EXPECT_EQ(library.CurrentClipSize(nullptr, nullptr), 1);
+    EXPECT_EQ(library.CurrentClipPath(), temp.Root() + "FILE0004.AVI");
+}
