@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/LibraryViews.h"
 #include "parser/ClipInfo.h"
 #include "ui/GSensorPlot.h"
 #include "ui/GSensorTimeline.h"
@@ -15,22 +16,22 @@ class QPainter;
 // marker, the ±3 G scale and a legend with the values at the play position. Clicking a legend
 // entry (on release) hides or shows that axis. The time scale and every pixel position come
 // from the core (CGSensorTimeline, GSensorPlot); the paint only draws them.
-class CGSensorCtrl : public QWidget {
+class CGSensorCtrl : public QWidget, public IGSensorCurve {
     Q_OBJECT
 public:
     explicit CGSensorCtrl(QWidget* parent = nullptr);
 
     // Empties the samples and rewinds the play time; the time scale is kept. Repaints.
-    void ClearData();
+    void ClearData() override;
     // Appends count samples of 3 bytes (x, y, z signed counts). Nothing is appended for a
     // count of 0 or less or without data. No repaint.
-    void AddData(int count, const uint8_t* data);
-    void UpdateTimeScale();
-    void SetSampleRate(double samplesPerMs);
-    void SetPlayTime(int32_t ms);
-    void SetStopped(bool stopped);
+    void AddData(int count, const uint8_t* data) override;
+    void UpdateTimeScale() override;
+    void SetSampleRate(double samplesPerMs) override;
+    void SetPlayTime(int32_t ms) override;
+    void SetStopped(bool stopped) override;
     // Repaints the whole chart at once.
-    void RepaintNow();
+    void RepaintNow() override;
 
     const CGSensorTimeline& Timeline() const { return timeline_; }
     const std::vector<GSensorSample>& Samples() const { return samples_; }

@@ -56,12 +56,12 @@ inline void Click(QWidget* widget, QPoint at)
     SendMouse(widget, QEvent::MouseButtonRelease, at);
 }
 
-// What the widget paints, as an image of its size.
+// What the widget paints itself (no window background), over magenta, as an image of its size.
 inline QImage Rendered(QWidget& widget)
 {
     QImage image(widget.size(), QImage::Format_RGB32);
     image.fill(Qt::magenta);
-    widget.render(&image);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
 
