@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <vector>
 
+// TelemetryWidgets.cpp: draws the telemetry widgets from y on; returns the next free y.
+int DrawTelemetryWidgets(QPainter& painter, int y);
+
 namespace {
 
 const QColor kWindow(5, 5, 5);
@@ -240,6 +243,7 @@ int main(int argc, char** argv)
         Sheet sheet(painter);
         DrawTitleBarAndGlow(sheet);
         DrawCompass(sheet);
+        sheet.Y() = DrawTelemetryWidgets(painter, sheet.Y());
         DrawPictures(sheet);
         DrawButtons(sheet);
         height = sheet.Y() + 16;
