@@ -10,18 +10,20 @@ function(velmor_add_subdirs)
   endforeach()
 endfunction()
 
-# velmor_add_test(name SOURCES files... [LIBS libs...] [GUI] [XVFB] [LABEL label] [TIMEOUT seconds])
+# velmor_add_test(name SOURCES files... [LIBS libs...] [GUI] [XVFB] [LABEL label] [TIMEOUT seconds]
+#                  [ENVIRONMENT VAR=value])
 # Registers a GoogleTest executable with CTest.
 #   default: a core test (label "core"), linked to qor_core and the core test main, which runs
 #            under the user's locale so that locale-dependent formatting shows.
 #   GUI:     a Qt test (label "gui") whose main picks QT_QPA_PLATFORM=offscreen.
 #   XVFB:    a Qt test (label "xvfb") that needs a real X server: it runs on the DISPLAY that
 #            scripts/test provides through xvfb-run.
+#   ENVIRONMENT: one variable set for the test's runs (for example sanitizer options).
 # The test mains export VELMOR_TEST_DATA (tests/data) and VELMOR_BINARY_DIR to the tests. (The
 # environment is set there rather than through test properties, which gtest_discover_tests
 # cannot pass as a list.)
 function(velmor_add_test name)
-  cmake_parse_arguments(T "GUI;XVFB" "TIMEOUT;LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;XVFB" "TIMEOUT;LABEL;ENVIRONMENT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
@@ -48,6 +50,10 @@ function(velmor_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  set(environment)
+  if(T_ENVIRONMENT)
+    set(environment ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${label}" TIMEOUT ${T_TIMEOUT})
+    PROPERTIES LABELS "${label}" TIMEOUT ${T_TIMEOUT} ${environment})
 endfunction()

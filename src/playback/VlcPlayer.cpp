@@ -1,0 +1,280 @@
+#include "playback/VlcPlayer.h"
+
+#include <array>
+#include <cstdlib>
+#include <dlfcn.h>
+
+namespace {
+
+// Without its own interface and configuration file; no on-screen messages (the snapshot's path
+// would be printed over the picture) and no snapshot thumbnail over the picture.
+// libVLC 3 finds its plug-ins itself (a "--plugin-path" argument only earns a warning), and it
+// picks hardware decoding on its own (its "avcodec-hw" default), so neither is passed.
+constexpr std::array kInstanceArguments = {"-I", "dummy", "--ignore-config", "--no-osd",
+                                           "--no-snapshot-preview"};
+
+// The player events handed to the attached callback, in the order they are attached.
+constexpr std::array kEventTypes = {
+    libvlc_MediaPlayerPositionChanged, libvlc_MediaPlayerSeekableChanged,
+    libvlc_MediaPlayerTimeChanged,     libvlc_MediaStateChanged,
+    libvlc_MediaPlayerMediaChanged,    libvlc_MediaPlayerOpening,
+    libvlc_MediaPlayerBuffering,       libvlc_MediaPlayerPlaying,
+    libvlc_MediaPlayerPaused,          libvlc_MediaPlayerStopped,
+    libvlc_MediaPlayerEndReached,      libvlc_MediaPlayerEncounteredError,
+};
+
+struct MarqueeSetting {
+    libvlc_video_marquee_option_t option;
+    int value;
+};
+
+// Written after the text and the size, before the enable flag: opaque green in the top-left
+// corner, shown until it is hidden.
+constexpr std::array<MarqueeSetting, 5> kMarqueeStyle = {{
+    {libvlc_marquee_Opacity, 255},
+    {libvlc_marquee_Color, static_cast<int>(0xFF00FF00u)},
+    {libvlc_marquee_Timeout, -1},
+    {libvlc_marquee_X, 0},
+    {libvlc_marquee_Y, 0},
+}};
+
+// Every entry point the player calls; a library that lacks one is not used at all.
+constexpr std::array kEntryPoints = {
+    "libvlc_new",
+    "libvlc_release",
+    "libvlc_media_player_new",
+    "libvlc_media_player_release",
+    "libvlc_media_player_event_manager",
+    "libvlc_event_attach",
+    "libvlc_media_new_path",
+    "libvlc_media_release",
+    "libvlc_media_player_set_media",
+    "libvlc_media_player_set_xwindow",
+    "libvlc_media_player_play",
+    "libvlc_media_player_pause",
+    "libvlc_media_player_stop",
+    "libvlc_media_player_get_length",
+    "libvlc_media_player_get_time",
+    "libvlc_media_player_set_time",
+    "libvlc_media_player_set_rate",
+    "libvlc_audio_set_volume",
+    "libvlc_audio_set_mute",
+    "libvlc_video_set_key_input",
+    "libvlc_video_set_mouse_input",
+    "libvlc_video_take_snapshot",
+    "libvlc_video_set_marquee_string",
+    "libvlc_video_set_marquee_int",
+};
+
+} // namespace
+
+// Looks up a libVLC function by its own name, typed by its declaration in <vlc/vlc.h>.
+#define VLC_ENTRY(function) Entry<decltype(function)>(#function)
+
+template <class Fn>
+Fn* CVlcPlayer::Entry(const char* name) const
+{
+    return library ? reinterpret_cast<Fn*>(dlsym(library, name)) : nullptr;
+}
+
+std::string CVlcPlayer::DefaultLibraryFile()
+{
+    const char* file = std::getenv("VELMOR_LIBVLC");
+    return file && *file ? file : "libvlc.so.5";
+}
+
+CVlcPlayer::CVlcPlayer(const std::string& libraryFile, std::vector<std::string> extraArguments)
+    : arguments(kInstanceArguments.begin(), kInstanceArguments.end())
+{
+    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+    library = dlopen(libraryFile.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library || !HasAllEntryPoints() || !CreatePlayer()) {
+        loaded = 0;
+        return;
+    }
+    // Not examined: without a sound device the call fails, yet the player plays video.
+    VLC_ENTRY(libvlc_audio_set_volume)(player, volume);
+}
+
+CVlcPlayer::~CVlcPlayer()
+{
+    if (player)
+        VLC_ENTRY(libvlc_media_player_release)(player);
+    if (media)
+        VLC_ENTRY(libvlc_media_release)(media);
+    if (instance)
+        VLC_ENTRY(libvlc_release)(instance);
+    if (library)
+        dlclose(library);
+}
+
+bool CVlcPlayer::HasAllEntryPoints() const
+{
+    for (const char* name : kEntryPoints) {
+        if (!dlsym(library, name))
+            return false;
+    }
+    return true;
+}
+
+bool CVlcPlayer::CreatePlayer()
+{
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    instance = VLC_ENTRY(libvlc_new)(static_cast<int>(argv.size()), argv.data());
+    if (!instance)
+        return false;
+    player = VLC_ENTRY(libvlc_media_player_new)(instance);
+    if (!player)
+        return false;
+    eventManager = VLC_ENTRY(libvlc_media_player_event_manager)(player);
+    return eventManager != nullptr;
+}
+
+void CVlcPlayer::AttachAll()
+{
+    auto attach = VLC_ENTRY(libvlc_event_attach);
+    for (libvlc_event_e type : kEventTypes)
+        attach(eventManager, type, eventCallback, eventOwner);
+}
+
+int CVlcPlayer::Recreate()
+{
+    if (!loaded || !media)
+        return 0;
+    VLC_ENTRY(libvlc_media_release)(media);
+    media = nullptr;
+    VLC_ENTRY(libvlc_media_player_release)(player);
+    player = nullptr;
+    eventManager = nullptr;
+    VLC_ENTRY(libvlc_release)(instance);
+    instance = nullptr;
+    if (!CreatePlayer()) {
+        loaded = 0;
+        return 0;
+    }
+    if (eventCallback)
+        AttachAll();
+    VLC_ENTRY(libvlc_audio_set_volume)(player, volume);
+    return 1;
+}
+
+void CVlcPlayer::SetWindow(NativeWindow window)
+{
+    if (loaded)
+        VLC_ENTRY(libvlc_media_player_set_xwindow)(player, static_cast<std::uint32_t>(window));
+}
+
+void CVlcPlayer::AttachEvents(void* owner, PlayerEventCallback callback)
+{
+    if (!loaded)
+        return;
+    eventOwner = owner;
+    eventCallback = callback;
+    AttachAll();
+}
+
+void CVlcPlayer::Open(const std::string& path)
+{
+    if (!loaded)
+        return;
+    VLC_ENTRY(libvlc_audio_set_volume)(player, volume);
+    mediaPath = path;
+    libvlc_media_t* previous = media;
+    media = VLC_ENTRY(libvlc_media_new_path)(instance, mediaPath.c_str());
+    // The player keeps its own reference to the media it plays; ours to the previous one goes.
+    VLC_ENTRY(libvlc_media_player_set_media)(player, media);
+    if (previous)
+        VLC_ENTRY(libvlc_media_release)(previous);
+    // Keyboard and mouse over the picture reach the video pane (its double-click toggles the
+    // full view) instead of libVLC's window.
+    VLC_ENTRY(libvlc_video_set_key_input)(player, 0);
+    VLC_ENTRY(libvlc_video_set_mouse_input)(player, 0);
+}
+
+void CVlcPlayer::Play()
+{
+    if (!loaded)
+        return;
+    VLC_ENTRY(libvlc_media_player_play)(player);
+    playing = 1;
+    paused = 0;
+}
+
+void CVlcPlayer::Pause()
+{
+    // libVLC's pause call toggles: on a paused player it would resume playback.
+    if (!loaded || paused)
+        return;
+    playing = 0;
+    VLC_ENTRY(libvlc_media_player_pause)(player);
+    paused = 1;
+}
+
+void CVlcPlayer::Stop()
+{
+    if (!loaded)
+        return;
+    VLC_ENTRY(libvlc_media_player_stop)(player);
+    playing = 0;
+    paused = 0;
+}
+
+std::int64_t CVlcPlayer::GetLength() const
+{
+    return loaded ? VLC_ENTRY(libvlc_media_player_get_length)(player) : -1;
+}
+
+std::int64_t CVlcPlayer::GetTime() const
+{
+    return loaded ? VLC_ENTRY(libvlc_media_player_get_time)(player) : -1;
+}
+
+void CVlcPlayer::SetTime(std::int64_t ms)
+{
+    if (loaded)
+        VLC_ENTRY(libvlc_media_player_set_time)(player, ms);
+}
+
+void CVlcPlayer::SetRate(float newRate)
+{
+    if (!loaded)
+        return;
+    VLC_ENTRY(libvlc_media_player_set_rate)(player, newRate);
+    rate = newRate;
+}
+
+void CVlcPlayer::SetVolume(int newVolume)
+{
+    if (!loaded)
+        return;
+    VLC_ENTRY(libvlc_audio_set_volume)(player, newVolume);
+    volume = newVolume;
+}
+
+void CVlcPlayer::SetMute(bool mute)
+{
+    if (loaded)
+        VLC_ENTRY(libvlc_audio_set_mute)(player, mute ? 1 : 0);
+}
+
+void CVlcPlayer::TakeSnapshot(const std::string& path)
+{
+    // Video output 0 at the picture's own width and height.
+    if (loaded)
+        VLC_ENTRY(libvlc_video_take_snapshot)(player, 0, path.c_str(), 0, 0);
+}
+
+int CVlcPlayer::SetMarquee(const std::string& text, int size, bool enable)
+{
+    if (!loaded)
+        return 0;
+    VLC_ENTRY(libvlc_video_set_marquee_string)(player, libvlc_marquee_Text, text.c_str());
+    auto setInt = VLC_ENTRY(libvlc_video_set_marquee_int);
+    setInt(player, libvlc_marquee_Size, size);
+    for (const MarqueeSetting& setting : kMarqueeStyle)
+        setInt(player, setting.option, setting.value);
+    setInt(player, libvlc_marquee_Enable, enable ? 1 : 0);
+    return 1;
+}

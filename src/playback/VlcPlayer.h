@@ -1,0 +1,73 @@
+#pragma once
+
+#include "playback/IVideoPlayer.h"
+
+#include <string>
+#include <vector>
+
+// One libVLC instance with one media player, bound at run time: the library is opened with
+// dlopen when the player is made, and each entry point is looked up with dlsym when an
+// operation needs it. A missing library or a missing entry point leaves the player not loaded,
+// and every operation is then a no-op, so the window keeps working without video.
+//
+// All operations run on the user-interface thread; only the attached callback runs on libVLC's
+// threads.
+class CVlcPlayer final : public IVideoPlayer {
+public:
+    // The library opened when the caller names none: $VELMOR_LIBVLC when set (tests use it to
+    // run without libVLC), else "libvlc.so.5".
+    static std::string DefaultLibraryFile();
+
+    // extraArguments follow the player's own instance arguments (tests add "--aout=dummy" or
+    // "--vout=dummy" there).
+    explicit CVlcPlayer(const std::string& libraryFile = DefaultLibraryFile(),
+                        std::vector<std::string> extraArguments = {});
+    ~CVlcPlayer() override;
+    CVlcPlayer(const CVlcPlayer&) = delete;
+    CVlcPlayer& operator=(const CVlcPlayer&) = delete;
+
+    bool IsLoaded() const override { return loaded != 0; }
+    bool IsPlaying() const override { return playing != 0; }
+    bool IsPaused() const override { return paused != 0; }
+
+    int Recreate() override;
+    void SetWindow(NativeWindow window) override;
+    void AttachEvents(void* owner, PlayerEventCallback callback) override;
+    void Open(const std::string& path) override;
+    void Play() override;
+    void Pause() override;
+    void Stop() override;
+    std::int64_t GetLength() const override;
+    std::int64_t GetTime() const override;
+    void SetTime(std::int64_t ms) override;
+    void SetRate(float newRate) override;
+    void SetVolume(int newVolume) override;
+    void SetMute(bool mute) override;
+    void TakeSnapshot(const std::string& path) override;
+    int SetMarquee(const std::string& text, int size, bool enable) override;
+
+    // The libVLC media player in use (changes with Recreate), for checks that ask libVLC itself.
+    libvlc_media_player_t* MediaPlayer() const { return player; }
+
+private:
+    template <class Fn>
+    Fn* Entry(const char* name) const;
+    bool HasAllEntryPoints() const;
+    bool CreatePlayer();
+    void AttachAll();
+
+    libvlc_instance_t* instance = nullptr;
+    libvlc_media_player_t* player = nullptr;
+    libvlc_media_t* media = nullptr;
+    libvlc_event_manager_t* eventManager = nullptr;
+    void* eventOwner = nullptr;
+    PlayerEventCallback eventCallback = nullptr;
+    void* library = nullptr;
+    std::string mediaPath;
+    int loaded = 1;
+    int playing = 0;
+    int paused = 1;
+    int volume = 200;
+    float rate = 1.0f;
+    std::vector<std::string> arguments;
+};

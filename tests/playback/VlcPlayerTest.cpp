@@ -1,0 +1,181 @@
+// Real libVLC playing real clips, headless: video to libVLC's dummy output, sound to ALSA's null
+// device (which applies libVLC's software volume, so the volume can be read back).
+#include "playback/PlayerEventQueue.h"
+#include "playback/TestClips.h"
+#include "playback/VlcPlayer.h"
+#include "playback/VlcTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VlcPlayerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(player.IsLoaded());
+        player.AttachEvents(&events, &PlayerEventQueue::Callback);
+    }
+
+    void StartAndReach(const TestClip& clip, std::int64_t ms)
+    {
+        player.Open(clip.path);
+        player.Play();
+        ASSERT_TRUE(events.WaitForTimeAtLeast(ms)) << clip.path << " never reached " << ms << " ms";
+    }
+
+    std::optional<PlayerEvent> NextTime()
+    {
+        return events.WaitFor(libvlc_MediaPlayerTimeChanged);
+    }
+
+    int LibVlcVolume() const { return VLC_FUNCTION(libvlc_audio_get_volume)(player.MediaPlayer()); }
+    libvlc_state_t LibVlcState() const
+    {
+        return VLC_FUNCTION(libvlc_media_player_get_state)(player.MediaPlayer());
+    }
+
+    const TestClips& clips = GetTestClips();
+    PlayerEventQueue events;  // outlives the player, whose release ends its callbacks
+    CVlcPlayer player{CVlcPlayer::DefaultLibraryFile(),
+                      {"--aout=alsa", "--alsa-audio-device=null", "--vout=dummy"}};
+};
+
+class VlcPlayerClipTest : public VlcPlayerTest,
+                          public testing::WithParamInterface<TestClip TestClips::*> {};
+
+TEST_P(VlcPlayerClipTest, PlaysWithGrowingTimeAndTheClipsLength)
+{
+    const TestClip& clip = clips.*GetParam();
+    player.Open(clip.path);
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_FALSE(player.IsPaused());
+    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerOpening));
+    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPlaying));
+
+    std::vector<std::int64_t> times;
+    for (int i = 0; i < 3; ++i) {
+        const auto event = NextTime();
+        ASSERT_TRUE(event);
+        times.push_back(event->timeMs);
+    }
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+    EXPECT_LT(times.front(), times.back());
+    EXPECT_NEAR(player.GetLength(), clip.durationMs, 100);
+    EXPECT_GE(player.GetTime(), times.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, VlcPlayerClipTest,
+                         testing::Values(&TestClips::avi, &TestClips::mov,
+                                         &TestClips::movNonAsciiName),
+                         [](const auto& info) {
+                             return info.param == &TestClips::avi   ? "AviWithSound"
+                                    : info.param == &TestClips::mov ? "MovSilent"
+                                                                    : "NonAsciiName";
+                         });
+
+TEST_F(VlcPlayerTest, SetTimeSeeksBack)
+{
+    StartAndReach(clips.avi, 2500);
+    player.SetTime(500);
+    // Playing on never goes back, so an earlier time proves the seek.
+    const auto event = events.WaitFor([](const PlayerEvent& e) {
+        return (e.type == libvlc_MediaPlayerTimeChanged && e.timeMs < 1500) ||
+               e.type == libvlc_MediaPlayerEndReached;
+    });
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->type, libvlc_MediaPlayerTimeChanged);
+}
+
+TEST_F(VlcPlayerTest, RateReachesLibVlcAndTheEndIsReportedOnce)
+{
+    player.Open(clips.mov.path);
+    player.Play();
+    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPlaying));
+    player.SetRate(4.0f);
+    EXPECT_FLOAT_EQ(VLC_FUNCTION(libvlc_media_player_get_rate)(player.MediaPlayer()), 4.0f);
+
+    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerEndReached));
+    player.Stop();
+    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerStopped));
+    EXPECT_EQ(events.Count(libvlc_MediaPlayerEndReached), 1);
+}
+
+TEST_F(VlcPlayerTest, PauseHoldsUntilPlayResumes)
+{
+    StartAndReach(clips.avi, 1000);
+    player.Pause();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_TRUE(player.IsPaused());
+    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPaused));
+    const std::int64_t pausedAt = player.GetTime();
+
+    // libVLC's pause toggles; a second Pause must not resume playback.
+    player.Pause();
+    EXPECT_TRUE(player.IsPaused());
+    EXPECT_EQ(LibVlcState(), libvlc_Paused);
+
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_FALSE(player.IsPaused());
+    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPlaying));
+    const auto resumed = NextTime();
+    ASSERT_TRUE(resumed);
+    EXPECT_GE(resumed->timeMs, pausedAt);
+}
+
+TEST_F(VlcPlayerTest, PlayAfterStopStartsTheMediaAgain)
+{
+    StartAndReach(clips.avi, 3000);
+    player.Stop();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(player.IsPaused());
+    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerStopped));
+
+    player.Play();
+    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPlaying));
+    const auto restarted = NextTime();
+    ASSERT_TRUE(restarted);
+    EXPECT_LT(restarted->timeMs, 3000);
+}
+
+TEST_F(VlcPlayerTest, VolumeAndMuteReachLibVlc)
+{
+    EXPECT_EQ(LibVlcVolume(), 200);
+    player.SetVolume(120);
+    EXPECT_EQ(LibVlcVolume(), 120);
+
+    auto isMuted = VLC_FUNCTION(libvlc_audio_get_mute);
+    player.SetMute(true);
+    EXPECT_EQ(isMuted(player.MediaPlayer()), 1);
+    player.SetMute(false);
+    EXPECT_EQ(isMuted(player.MediaPlayer()), 0);
+}
+
+TEST_F(VlcPlayerTest, RecreateWithoutMediaKeepsThePlayer)
+{
+    libvlc_media_player_t* before = player.MediaPlayer();
+    EXPECT_EQ(player.Recreate(), 0);
+    EXPECT_TRUE(player.IsLoaded());
+    EXPECT_EQ(player.MediaPlayer(), before);
+}
+
+TEST_F(VlcPlayerTest, RecreateKeepsCallbackAndVolume)
+{
+    player.SetVolume(37);
+    StartAndReach(clips.mov, 250);
+
+    EXPECT_EQ(player.Recreate(), 1);
+    EXPECT_EQ(LibVlcState(), libvlc_NothingSpecial);
+    EXPECT_EQ(LibVlcVolume(), 37);
+
+    // The first clip's Playing event has been consumed: this one comes from the new player.
+    player.Open(clips.avi.path);
+    player.Play();
+    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPlaying));
+    ASSERT_TRUE(NextTime());
+    EXPECT_NEAR(player.GetLength(), clips.avi.durationMs, 100);
+}
+
+} // namespace
