@@ -1,14 +1,13 @@
 #include "widgets/MySliderControl.h"
 
+#include "ui/PrivateMessages.h"
 #include "widgets/Edge3D.h"
-#include "widgets/PrivateMessage.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 CMySliderControl::CMySliderControl(QWidget* parent)
-    : CSkinnedSlider(QColor(255, 0, 0), QColor(170, 0, 0), parent)
+    : CSkinnedSlider({UM_VOLUME_CHANGED, false, QColor(255, 0, 0), QColor(170, 0, 0)}, parent)
 {
     setRange(0, 100);
     setValue(100);
@@ -54,34 +53,6 @@ void CMySliderControl::paintEvent(QPaintEvent*)
     channel.bottom += 2;
     DrawEdge(painter, channel, Edge::Sunken);
     DrawThumb(painter);
-}
-
-void CMySliderControl::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    SetPositionFromX(event->position().toPoint().x());
-    dragging_ = true;
-    update();
-}
-
-void CMySliderControl::mouseMoveEvent(QMouseEvent* event)
-{
-    if (dragging_) {
-        SetPositionFromX(event->position().toPoint().x());
-        SendPrivateMessage(parentWidget(), UM_VOLUME_CHANGED);
-    }
-}
-
-void CMySliderControl::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !dragging_)
-        return;
-    dragging_ = false;
-    update();
-    SendPrivateMessage(parentWidget(), UM_VOLUME_CHANGED);
 }
 
 void CMySliderControl::moveEvent(QMoveEvent* event)

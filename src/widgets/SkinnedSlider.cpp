@@ -1,14 +1,47 @@
 #include "widgets/SkinnedSlider.h"
 
 #include "ui/SliderClick.h"
+#include "widgets/PrivateMessage.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
-CSkinnedSlider::CSkinnedSlider(QColor thumbColour, QColor thumbColourPressed, QWidget* parent)
-    : QSlider(Qt::Horizontal, parent), thumbColour(thumbColour),
-      thumbColourPressed(thumbColourPressed)
+CSkinnedSlider::CSkinnedSlider(const Behaviour& behaviour, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent), thumbColour(behaviour.thumbColour),
+      thumbColourPressed(behaviour.thumbColourPressed), changeMessage_(behaviour.changeMessage),
+      positionFromRelease_(behaviour.positionFromRelease)
 {
+}
+
+void CSkinnedSlider::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    SetPositionFromX(event->position().toPoint().x());
+    dragging_ = true;
+    update();
+}
+
+void CSkinnedSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_) {
+        SetPositionFromX(event->position().toPoint().x());
+        SendPrivateMessage(parentWidget(), changeMessage_);
+    }
+}
+
+void CSkinnedSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !dragging_)
+        return;
+    dragging_ = false;
+    if (positionFromRelease_)
+        SetPositionFromX(event->position().toPoint().x());
+    update();
+    SendPrivateMessage(parentWidget(), changeMessage_);
 }
 
 int CSkinnedSlider::ThumbWidth() const

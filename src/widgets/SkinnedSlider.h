@@ -8,13 +8,20 @@
 class QPainter;
 
 // A horizontal slider that draws its own channel and round thumb and jumps straight to a
-// clicked place. The user's changes reach the parent as private messages (see the subclasses)
-// and, for the keyboard and the wheel, as QAbstractSlider::actionTriggered; never act on
-// valueChanged, which also fires when the owner moves the slider.
+// clicked place. A press sets the position and sends nothing; every move while the button is
+// held and the release send `changeMessage` to the parent. The user's changes with the keyboard
+// and the wheel come as QAbstractSlider::actionTriggered. Never act on valueChanged, which also
+// fires when the owner moves the slider.
 class CSkinnedSlider : public QSlider {
     Q_OBJECT
 public:
-    CSkinnedSlider(QColor thumbColour, QColor thumbColourPressed, QWidget* parent);
+    struct Behaviour {
+        unsigned changeMessage;       // sent to the parent on drag moves and on release
+        bool positionFromRelease;     // the release point sets the position too
+        QColor thumbColour;
+        QColor thumbColourPressed;
+    };
+    CSkinnedSlider(const Behaviour& behaviour, QWidget* parent);
 
     // The channel the thumb's centre travels along, in client coordinates.
     PixelRect ChannelRect() const;
@@ -29,11 +36,16 @@ public:
     QColor thumbColourPressed;
 
 protected:
-    void SetPositionFromX(int x) { setValue(PositionAt(x)); }
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void DrawThumb(QPainter& painter) const;
-
-    bool dragging_ = false;
 
 private:
     int ThumbWidth() const;
+    void SetPositionFromX(int x) { setValue(PositionAt(x)); }
+
+    unsigned changeMessage_;
+    bool positionFromRelease_;
+    bool dragging_ = false;
 };
