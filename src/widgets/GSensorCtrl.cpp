@@ -27,7 +27,9 @@ void DrawOpaqueText(QPainter& painter, int x, int y, int cellHeight, const QStri
 }
 } // namespace
 
-CGSensorCtrl::CGSensorCtrl(QWidget* parent) : QWidget(parent)
+CGSensorCtrl::CGSensorCtrl(QWidget* parent)
+    : QWidget(parent), labelFont_(FontWithCellHeight(QStringLiteral("Arial"), kLabelCell)),
+      legendFont_(FontWithCellHeight(QStringLiteral("Arial"), kLegendCell))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -109,9 +111,9 @@ void CGSensorCtrl::Draw(QPainter& painter)
 
 void CGSensorCtrl::DrawTicks(QPainter& painter, const GSensorPlotArea& area, double spanMs)
 {
-    const std::vector<GSensorTick> ticks = GSensorTicks(area, spanMs, tickIntervalMs_);
     // Each tick is a stroke of L pixels ending one pixel above y (a line's last pixel is not
     // drawn): the rows y - L .. y - 1.
+    const std::vector<GSensorTick> ticks = GSensorTicks(area, spanMs, tickIntervalMs_);
     for (const int y : {area.rect.top, area.Mid(), area.rect.bottom}) {
         for (const GSensorTick& tick : ticks)
             painter.fillRect(tick.x, y - tick.length, 1, tick.length, kGrey);
@@ -134,7 +136,7 @@ void CGSensorCtrl::DrawCurves(QPainter& painter, const GSensorPlotArea& area, do
 
 void CGSensorCtrl::DrawScaleLabels(QPainter& painter)
 {
-    painter.setFont(FontWithCellHeight(QStringLiteral("Arial"), kLabelCell));
+    painter.setFont(labelFont_);
     for (const GSensorScaleLabel& label : GSensorScaleLabels(height()))
         DrawOpaqueText(painter, label.topLeft.x, label.topLeft.y, kLabelCell,
                        QString::fromStdString(label.text), Qt::white);
@@ -142,7 +144,7 @@ void CGSensorCtrl::DrawScaleLabels(QPainter& painter)
 
 void CGSensorCtrl::DrawLegend(QPainter& painter)
 {
-    painter.setFont(FontWithCellHeight(QStringLiteral("Arial"), kLegendCell));
+    painter.setFont(legendFont_);
     const QFontMetrics metrics = painter.fontMetrics();
     const auto values = GSensorLegendValues(timeline_, samples_);
     std::array<QString, kChannelCount> texts;

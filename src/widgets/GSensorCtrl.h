@@ -5,6 +5,7 @@
 #include "ui/GSensorPlot.h"
 #include "ui/GSensorTimeline.h"
 
+#include <QFont>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -64,4 +65,6 @@ private:
     std::array<PixelRect, kChannelCount> legendBoxes_{};
     PixelRect plotRect_{};
     int tickIntervalMs_ = 200;
+    QFont labelFont_;
+    QFont legendFont_;
 };
