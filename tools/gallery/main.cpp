@@ -210,6 +210,39 @@ void DrawTitleBarAndGlow(Sheet& sheet)
     sheet.Y() += 120;
 }
 
+// The bottom row at the places the window's layout gives its buttons (client height 60 here).
+void DrawBottomBar(Sheet& sheet)
+{
+    sheet.Heading(QStringLiteral("Bottom of the window: file, transport, sound and feature buttons"));
+    QImage bar(960, 64, QImage::Format_ARGB32_Premultiplied);
+    bar.fill(kWindow);
+    {
+        QPainter b(&bar);
+        const int h = 60, w = bar.width();
+        struct Place {
+            unsigned id;
+            QRect at;
+        } places[] = {
+            {139, {8, h - 44, 48, 36}},    {140, {56, h - 44, 48, 36}},   {141, {104, h - 44, 48, 36}},
+            {142, {152, h - 44, 48, 36}},  {138, {200, h - 44, 48, 36}},  {137, {268, h - 48, 40, 40}},
+            {133, {309, h - 48, 40, 40}},  {129, {350, h - 56, 48, 48}},  {136, {399, h - 48, 40, 40}},
+            {156, {450, h - 40, 12, 24}},  {143, {w - 195, h - 40, 32, 32}},
+            {145, {w - 161, h - 40, 32, 32}}, {146, {w - 127, h - 40, 32, 32}},
+            {147, {w - 93, h - 40, 32, 32}},  {148, {w - 59, h - 40, 32, 32}},
+        };
+        for (const Place& place : places)
+            DrawImageScaled(b, Load(place.id), place.at);
+        // Where the volume slider sits.
+        b.fillRect(QRect(464, h - 27, 80, 3), QColor(60, 66, 74));
+        b.fillRect(QRect(464, h - 27, 56, 3), QColor(47, 168, 255));
+        b.setPen(QColor(150, 150, 150));
+        for (int d : {25, 20, 15, 10})
+            b.drawLine(w - d, h, w, h - d);
+    }
+    sheet.Painter().drawImage(16, sheet.Y(), bar);
+    sheet.Y() += 74;
+}
+
 void DrawCompass(Sheet& sheet)
 {
     QPainter& p = sheet.Painter();
@@ -242,6 +275,7 @@ int main(int argc, char** argv)
         painter.setRenderHint(QPainter::TextAntialiasing);
         Sheet sheet(painter);
         DrawTitleBarAndGlow(sheet);
+        DrawBottomBar(sheet);
         DrawCompass(sheet);
         sheet.Y() = DrawTelemetryWidgets(painter, sheet.Y());
         DrawPictures(sheet);
