@@ -54,6 +54,10 @@ TEST(AviWalk, FindsTheCameraChunksOutsideSkippedLists)
                Chunk("LIST", "INFO", {Chunk("ISFT", fixture::TextBytes("gsenxxxxgsea...."))}),
                Chunk("LIST", "movi", {Chunk("gsen", Bytes(9, 0))})}),
          Plain},
+        {"idx1, JUNK and indx are skipped whole, whatever they hold",
+         Riff({Hdrl({Chunk("indx", Chunk("gpsa", Word(1)).bytes()), Chunk("JUNK", Chunk("gpsa", Word(2)).bytes())}),
+               Movi(), Chunk("idx1", Chunk("gpsa", Word(3)).bytes())}),
+         Plain},
         {"the last gps0 met wins",
          Riff({Hdrl(), Movi(), Chunk("gps0", Bytes(32, 0)), Chunk("gps0", Bytes(64, 0))}),
          [](const Bytes& f) {

@@ -1,0 +1,167 @@
+#include "cli/InfoCommand.h"
+
+#include "cli/CliCommand.h"
+#include "parser/Qor3gpParser.h"
+#include "parser/QorAviParser.h"
+#include "parser/TextFormat.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+bool IsAviName(const std::filesystem::path& path)
+{
+    return path.filename().string().ends_with(".AVI");
+}
+
+// Length of the valid UTF-8 sequence at the start of text, or 0.
+size_t Utf8Length(std::string_view text)
+{
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = b(0);
+    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                    : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    if (length == 0 || length > text.size())
+        return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((b(i) & 0xC0) != 0x80)
+            return 0;
+    // Overlong forms, surrogates and values above U+10FFFF.
+    if ((lead == 0xE0 && b(1) < 0xA0) || (lead == 0xED && b(1) >= 0xA0) || (lead == 0xF0 && b(1) < 0x90) ||
+        (lead == 0xF4 && b(1) >= 0x90))
+        return 0;
+    return length;
+}
+
+// A JSON string literal; bytes that are not UTF-8 become U+FFFD.
+std::string JsonQuoted(std::string_view text)
+{
+    std::string out = "\"";
+    while (!text.empty()) {
+        const size_t n = Utf8Length(text);
+        const char c = text[0];
+        if (n == 0)
+            out += "\xEF\xBF\xBD";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else if (static_cast<unsigned char>(c) < 0x20)
+            out += FormatC("\\u%04x", static_cast<unsigned>(c));
+        else
+            out.append(text.substr(0, n));
+        text.remove_prefix(n == 0 ? 1 : n);
+    }
+    return out + "\"";
+}
+
+std::string JsonRecord(const std::string& path, const ClipInfo* c)
+{
+    std::string out = "{\"path\": " + JsonQuoted(path);
+    if (!c)
+        return out + ", \"ok\": false}";
+    out += FormatC(", \"ok\": true, \"gpsOffset\": %" PRIu64 ", \"gpsSize\": %" PRIu32
+                   ", \"gsensorOffset\": %" PRIu64 ", \"gsensorSize\": %" PRIu32
+                   ", \"width\": %u, \"height\": %u, \"startTime\": %" PRId64 ", \"duration\": %" PRId64
+                   ", \"durationMs\": %" PRIu32 ", \"fileSize\": %" PRIu64 ", \"gpsRate\": %" PRIu32
+                   ", \"gsensorRate\": %" PRIu32 "}",
+                   c->gpsOffset, c->gpsSize, c->gsensorOffset, c->gsensorSize, unsigned{c->width},
+                   unsigned{c->height}, c->startTime, c->duration, c->durationMs, c->fileSize, c->gpsRate,
+                   c->gsensorRate);
+    return out;
+}
+
+std::string LocalTimeText(int64_t seconds)
+{
+    if (seconds == 0)
+        return "unknown";
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    char text[64];
+    if (!localtime_r(&t, &local) || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0)
+        return FormatC("%" PRId64, seconds);
+    return FormatC("%s (%" PRId64 ")", text, seconds);
+}
+
+std::string TextBlock(const std::string& path, const ClipInfo& c)
+{
+    std::string out = path + "\n";
+    out += FormatC("  picture     %ux%u\n", unsigned{c.width}, unsigned{c.height});
+    out += "  start       " + LocalTimeText(c.startTime) + "\n";
+    out += FormatC("  length      %" PRId64 " s (%" PRIu32 " ms)\n", c.duration, c.durationMs);
+    out += FormatC("  file size   %" PRIu64 " bytes\n", c.fileSize);
+    out += FormatC("  GPS         offset %" PRIu64 ", %" PRIu32 " bytes (%" PRIu32 " records), rate word 0x%08" PRIx32
+                   " (%u per second)\n",
+                   c.gpsOffset, c.gpsSize, c.GpsRecordCount(), c.gpsRate, unsigned{c.GpsRateByte()});
+    out += FormatC("  G-sensor    offset %" PRIu64 ", %" PRIu32 " bytes (%" PRIu32 " samples), rate word 0x%08" PRIx32
+                   "\n",
+                   c.gsensorOffset, c.gsensorSize, c.GSensorSampleCount(), c.gsensorRate);
+    return out;
+}
+
+// Why a file did not parse, for the error line.
+const char* FailureReason(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status))
+        return "no such file";
+    if (!std::filesystem::is_regular_file(status))
+        return "not a regular file";
+    if (FILE* f = std::fopen(path.c_str(), "rb"))
+        std::fclose(f);
+    else
+        return "cannot be opened";
+    return IsAviName(path) ? "not an AVI clip with a picture size and a length"
+                           : "not a MOV clip with a picture size and a length";
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: velmor-clips info [--json] FILE...\n");
+    return kExitUsage;
+}
+
+} // namespace
+
+int RunInfoCommand(const std::vector<std::string>& args)
+{
+    bool json = false;
+    std::vector<std::string> files;
+    bool optionsDone = false;
+    for (const std::string& arg : args) {
+        if (!optionsDone && arg == "--json")
+            json = true;
+        else if (!optionsDone && arg == "--")
+            optionsDone = true;
+        else if (!optionsDone && arg.size() > 1 && arg[0] == '-')
+            return Usage();
+        else
+            files.push_back(arg);
+    }
+    if (files.empty())
+        return Usage();
+
+    int exit = kExitOk;
+    for (const std::string& file : files) {
+        std::unique_ptr<CQorVideoParser> parser;
+        if (IsAviName(file))
+            parser = std::make_unique<CQorAviParser>();
+        else
+            parser = std::make_unique<CQor3gpParser>();
+        ClipInfo info;
+        parser->SetClipInfo(&info);
+        const bool ok = parser->Parse(file) == 0;
+        if (!ok) {
+            std::fprintf(stderr, "velmor-clips: %s: %s\n", file.c_str(), FailureReason(file));
+            exit = kExitFileError;
+        }
+        const std::string text = json ? JsonRecord(file, ok ? &info : nullptr) + "\n"
+                                      : ok ? TextBlock(file, info) : file + "\n  not a clip\n";
+        std::fputs(text.c_str(), stdout);
+    }
+    return std::fflush(stdout) == 0 ? exit : kExitFileError;
+}

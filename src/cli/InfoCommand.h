@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// velmor-clips info [--json] FILE...: the clip record of each file, parsed by the viewer's
+// rules (a name ending in ".AVI" takes the AVI parser, any other the MOV parser).
+int RunInfoCommand(const std::vector<std::string>& args);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// velmor-clips scan [--json] PATH: a folder tree or one file, loaded as the viewer loads it,
+// printed with the columns of the group list and the clip list.
+int RunScanCommand(const std::vector<std::string>& args);
+
+// velmor-clips gps [--format csv|gpx] FILE: the decoded GPS records of one clip.
+int RunGpsCommand(const std::vector<std::string>& args);
+
+// text as a JSON string literal (invalid UTF-8 bytes shown as U+FFFD).
+std::string JsonString(const std::string& text);
+// text with the five XML special characters escaped (invalid UTF-8 bytes as U+FFFD).
+std::string XmlText(const std::string& text);

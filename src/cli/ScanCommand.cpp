@@ -1,0 +1,158 @@
+#include "cli/CliCommand.h"
+#include "cli/LibraryCommands.h"
+
+#include "library/ClipLibrary.h"
+#include "library/ListCells.h"
+#include "library/Utf8Text.h"
+#include "parser/TextFormat.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+// The two list views as text: each added row is kept as its cells.
+class TextLists : public IGroupListView, public IClipListView {
+public:
+    std::vector<std::vector<std::string>> groupRows;
+    std::vector<std::vector<std::string>> clipRows;
+
+    void DeleteAllRows() override {}
+    void SetRowHighlight(int, bool) override {}
+    void EnsureRowVisible(int) override {}
+    bool IsRowChecked(int) const override { return false; }
+    bool AddGroupRow(int groupNumber, const std::string& resolution, uint64_t totalMs,
+                     uint64_t totalBytes, int lockImage, int64_t startTime) override
+    {
+        const GroupCells cells = GroupRowCells(groupNumber, resolution, totalMs, totalBytes, startTime);
+        groupRows.emplace_back(cells.begin(), cells.end());
+        groupRows.back().push_back(LockText(lockImage));
+        return true;
+    }
+    bool AddClipRow(int groupNumber, int indexInGroup, const std::string& folder,
+                    const std::string& name, uint32_t lengthMs, uint64_t bytes, int lockImage,
+                    int64_t startTime) override
+    {
+        const ClipCells cells =
+            ClipRowCells(groupNumber, indexInGroup, folder, name, lengthMs, bytes, startTime);
+        clipRows.emplace_back(cells.begin(), cells.end());
+        clipRows.back().push_back(LockText(lockImage));
+        return true;
+    }
+
+private:
+    // The lock image as letters: G for the name lock, M for the read-only lock.
+    static std::string LockText(int lockImage)
+    {
+        return std::string(lockImage & ClipEntry::kNameLock ? "G" : "") +
+               (lockImage & ClipEntry::kReadOnlyLock ? "M" : "");
+    }
+};
+
+void PrintTable(const std::vector<std::string>& header,
+                const std::vector<std::vector<std::string>>& rows)
+{
+    const auto print = [](const std::vector<std::string>& cells) {
+        for (size_t i = 0; i < cells.size(); ++i)
+            std::printf("%s%s", i ? "\t" : "", cells[i].c_str());
+        std::printf("\n");
+    };
+    print(header);
+    for (const auto& row : rows)
+        print(row);
+}
+
+void PrintText(const CClipLibrary& library, const TextLists& lists)
+{
+    std::printf("%s", FormatC("files seen: %d\n\n", library.filesSeen).c_str());
+    PrintTable({"Group", "Resolution", "Start Time", "Length", "File Size", "Lock"}, lists.groupRows);
+    std::printf("\n");
+    PrintTable({"ID", "File Name", "Start Time", "End Time", "File Size", "Folder", "Lock"},
+               lists.clipRows);
+}
+
+void PrintJson(const CClipLibrary& library)
+{
+    std::string out = FormatC("{\"filesSeen\": %d, \"groups\": [", library.filesSeen);
+    for (size_t i = 0; i < library.groups.size(); ++i) {
+        const ClipGroup& g = library.groups[i];
+        const ClipInfo& first = library.clips[static_cast<size_t>(g.firstClip)].info;
+        out += FormatC("%s{\"number\": %d, \"firstClip\": %d, \"clipCount\": %d, "
+                       "\"totalDurationMs\": %llu, \"totalBytes\": %llu, \"lockFlags\": %d, "
+                       "\"resolution\": ",
+                       i ? ", " : "", g.number, g.firstClip, g.clipCount,
+                       static_cast<unsigned long long>(g.totalDurationMs),
+                       static_cast<unsigned long long>(g.totalBytes), g.lockFlags);
+        out += JsonString(ResolutionName(first.width, first.height));
+        out += FormatC(", \"startTime\": %lld}", static_cast<long long>(first.startTime));
+    }
+    out += "], \"clips\": [";
+    for (size_t i = 0; i < library.rows.size(); ++i) {
+        const ClipRow& r = library.rows[i];
+        const ClipEntry& c = library.clips[static_cast<size_t>(r.clip)];
+        out += FormatC("%s{\"group\": %d, \"indexInGroup\": %d, \"name\": ", i ? ", " : "",
+                       r.group, r.indexInGroup);
+        out += JsonString(c.name) + ", \"folder\": " + JsonString(c.FolderText()) +
+               ", \"subPath\": " + JsonString(c.subPath);
+        out += FormatC(", \"startTime\": %lld, \"durationMs\": %u, \"fileSize\": %llu, "
+                       "\"flags\": %d, \"width\": %u, \"height\": %u}",
+                       static_cast<long long>(c.info.startTime), c.info.durationMs,
+                       static_cast<unsigned long long>(c.info.fileSize), c.flags,
+                       static_cast<unsigned>(c.info.width), static_cast<unsigned>(c.info.height));
+    }
+    out += "]}\n";
+    std::fputs(out.c_str(), stdout);
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: velmor-clips scan [--json] PATH\n");
+    return kExitUsage;
+}
+
+} // namespace
+
+int RunScanCommand(const std::vector<std::string>& args)
+{
+    bool json = false;
+    std::string path;
+    for (const std::string& arg : args) {
+        if (arg == "--json")
+            json = true;
+        else if (arg.empty() || (arg[0] == '-' && arg != "-") || !path.empty())
+            return Usage();
+        else
+            path = arg;
+    }
+    if (path.empty())
+        return Usage();
+
+    // A folder is walked as the disk and folder sources are; anything else is the file source,
+    // split at its last separator.
+    struct stat status {};
+    const bool folder = stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    std::string root = path;
+    std::string name;
+    if (!folder) {
+        const size_t slash = path.rfind('/');
+        root = slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
+        name = slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+    TextLists lists;
+    CClipLibrary library;
+    library.Attach(&lists, &lists, nullptr, nullptr, nullptr);
+    if (!library.LoadSource(root, name)) {
+        std::fprintf(stderr, "velmor-clips: %s: no such file or folder\n", DisplayText(path).c_str());
+        return kExitFileError;
+    }
+    if (json)
+        PrintJson(library);
+    else
+        PrintText(library, lists);
+    if (!folder && library.clips.empty()) {
+        std::fprintf(stderr, "velmor-clips: %s: not a clip the viewer can read\n",
+                     DisplayText(path).c_str());
+        return kExitFileError;
+    }
+    return kExitOk;
+}

@@ -1,0 +1,151 @@
+#include "library/ClipLibrary.h"
+
+#include "library/ClipParserChoice.h"
+#include "library/Utf8Text.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace {
+
+bool IsAsciiDigit(const std::string& c)
+{
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+}
+
+bool IsNameLead(const std::string& c)
+{
+    if (c.size() != 1)
+        return false;
+    const char ch = c[0];
+    return IsAsciiDigit(c) || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_' ||
+           ch == '-';
+}
+
+bool EndsWithAvi(const std::string& name)
+{
+    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".AVI") == 0;
+}
+
+} // namespace
+
+int CClipLibrary::LoadSource(const std::string& root, const std::string& fileName)
+{
+    Clear();
+    if (gsensorCurve_)
+        gsensorCurve_->RepaintNow();
+    try {
+        if (!fileName.empty()) {
+            AddClipFile(root, fileName);
+        } else {
+            filesSeen = 0;
+            EnumerateTree(root, AddFoundFile, this);
+        }
+    } catch (const MissingFolderError&) {
+        return 0;
+    }
+    if (!clips.empty()) {
+        SortClips();
+        Regroup();
+    }
+    return 1;
+}
+
+void CClipLibrary::AddFoundFile(const std::string& root, const std::string& subPath,
+                                const std::string& name, int isFolder, const TreeEntryRecord&,
+                                void* user)
+{
+    if (isFolder)
+        return;
+    CClipLibrary& library = *static_cast<CClipLibrary*>(user);
+    const std::string folder = root + subPath;
+    bool nameLock = false;
+    bool readOnly = false;
+    if (AcceptClipName(folder, name, nameLock, readOnly)) {
+        ClipEntry entry;
+        entry.name = name;
+        entry.rootFolder = root;
+        entry.subPath = subPath;
+        entry.flags = (nameLock ? ClipEntry::kNameLock : 0) | (readOnly ? ClipEntry::kReadOnlyLock : 0);
+        library.AddParsedClip(std::move(entry), folder + name, false);
+    }
+    if (library.progressView) {
+        library.progressView->SetBusyNumber(library.filesSeen);
+        library.progressView->RepaintNow();
+    }
+    library.filesSeen += 1;
+}
+
+int CClipLibrary::AddClipFile(const std::string& folder, const std::string& name)
+{
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += name;
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        throw MissingFolderError(path);
+    ClipEntry entry;
+    entry.name = name;
+    entry.rootFolder = folder;
+    entry.flags = HasNameLock(name) ? ClipEntry::kNameLock : 0;
+    AddParsedClip(std::move(entry), path, true);
+    return 1;
+}
+
+bool CClipLibrary::AcceptClipName(const std::string& folder, const std::string& name,
+                                  bool& nameLock, bool& readOnly)
+{
+    const std::vector<std::string> characters = SplitCharacters(name);
+    bool accepted = true;
+    for (size_t i = 0; i < 4 && i < characters.size(); ++i)
+        accepted = accepted && IsNameLead(characters[i]);
+    if (characters.size() < 8) {
+        accepted = false;
+    } else {
+        for (size_t i = 4; i < 8; ++i)
+            accepted = accepted && IsAsciiDigit(characters[i]);
+    }
+    if (characters.size() != 12 && EndsWithAvi(name))
+        accepted = false;
+    nameLock = HasNameLock(name);
+    readOnly = IsReadOnlyPath(folder + name);
+    return accepted;
+}
+
+void CClipLibrary::AddParsedClip(ClipEntry entry, const std::string& path, bool wantStatus)
+{
+    const std::unique_ptr<CQorVideoParser> parser = MakeClipParser(entry.name);
+    FileStatus status;
+    parser->SetClipInfo(&entry.info);
+    if (wantStatus)
+        parser->SetFileStatus(&status);
+    if (parser->Parse(path) != 0)
+        return;
+    if (wantStatus && status.IsReadOnly())
+        entry.flags |= ClipEntry::kReadOnlyLock;
+    clips.push_back(std::move(entry));
+}
+
+// By start time; equal times by full path, so that the order does not depend on the order of
+// the directory listing and a front file comes before its rear file.
+void CClipLibrary::SortClips()
+{
+    struct Key {
+        int64_t startTime;
+        std::string path;
+        size_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(clips.size());
+    for (size_t i = 0; i < clips.size(); ++i)
+        keys.push_back({clips[i].info.startTime, ClipPath(static_cast<int>(i)), i});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.startTime != b.startTime ? a.startTime < b.startTime : a.path < b.path;
+    });
+    std::vector<ClipEntry> sorted;
+    sorted.reserve(clips.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(clips[key.index]));
+    clips = std::move(sorted);
+}
