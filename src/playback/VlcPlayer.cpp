@@ -168,7 +168,7 @@ void CVlcPlayer::SetWindow(NativeWindow window)
 
 void CVlcPlayer::AttachEvents(void* owner, PlayerEventCallback callback)
 {
-    if (!loaded)
+    if (!loaded || !callback)
         return;
     eventOwner = owner;
     eventCallback = callback;

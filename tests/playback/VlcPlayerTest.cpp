@@ -41,12 +41,21 @@ protected:
                       {"--aout=alsa", "--alsa-audio-device=null", "--vout=dummy"}};
 };
 
-class VlcPlayerClipTest : public VlcPlayerTest,
-                          public testing::WithParamInterface<TestClip TestClips::*> {};
+struct ClipCase {
+    const char* name;
+    TestClip TestClips::*clip;
+};
+
+void PrintTo(const ClipCase& clipCase, std::ostream* out)
+{
+    *out << clipCase.name;
+}
+
+class VlcPlayerClipTest : public VlcPlayerTest, public testing::WithParamInterface<ClipCase> {};
 
 TEST_P(VlcPlayerClipTest, PlaysWithGrowingTimeAndTheClipsLength)
 {
-    const TestClip& clip = clips.*GetParam();
+    const TestClip& clip = clips.*GetParam().clip;
     player.Open(clip.path);
     player.Play();
     EXPECT_TRUE(player.IsPlaying());
@@ -67,13 +76,10 @@ TEST_P(VlcPlayerClipTest, PlaysWithGrowingTimeAndTheClipsLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, VlcPlayerClipTest,
-                         testing::Values(&TestClips::avi, &TestClips::mov,
-                                         &TestClips::movNonAsciiName),
-                         [](const auto& info) {
-                             return info.param == &TestClips::avi   ? "AviWithSound"
-                                    : info.param == &TestClips::mov ? "MovSilent"
-                                                                    : "NonAsciiName";
-                         });
+                         testing::Values(ClipCase{"AviWithSound", &TestClips::avi},
+                                         ClipCase{"MovSilent", &TestClips::mov},
+                                         ClipCase{"NonAsciiName", &TestClips::movNonAsciiName}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VlcPlayerTest, SetTimeSeeksBack)
 {

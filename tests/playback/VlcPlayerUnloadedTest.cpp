@@ -17,6 +17,11 @@ struct UnloadedCase {
     std::string libraryFile;
 };
 
+void PrintTo(const UnloadedCase& unloadedCase, std::ostream* out)
+{
+    *out << unloadedCase.libraryFile;
+}
+
 class VlcPlayerUnloadedTest : public testing::TestWithParam<UnloadedCase> {};
 
 TEST_P(VlcPlayerUnloadedTest, EveryOperationDoesNothing)

@@ -4,6 +4,7 @@
 #include "playback/VlcPlayer.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -11,39 +12,39 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-#include <filesystem>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int kTimeoutMs = 60000;
 
-// Pixels of a strong, saturated colour (the test pattern's bars, not a black or grey pane).
-int ColourfulPixels(const QImage& image, const QRect& area)
+int CountPixels(const QImage& image, const QRect& area,
+                const std::function<bool(const QColor&)>& match)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor colour = image.pixelColor(x, y);
-            if (colour.hsvSaturation() > 150 && colour.value() > 150)
-                ++count;
-        }
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += match(image.pixelColor(x, y)) ? 1 : 0;
     }
     return count;
+}
+
+// Pixels of a strong, saturated colour (the test pattern's bars, not a black or grey pane).
+int ColourfulPixels(const QImage& image, const QRect& area)
+{
+    return CountPixels(image, area, [](const QColor& colour) {
+        return colour.hsvSaturation() > 150 && colour.value() > 150;
+    });
 }
 
 // Pixels of the marquee's green in an area of the pattern that has no green of its own.
 int MarqueeGreenPixels(const QImage& image, const QRect& area)
 {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor colour = image.pixelColor(x, y);
-            if (colour.green() > 180 && colour.red() < 100 && colour.blue() < 100)
-                ++count;
-        }
-    }
-    return count;
+    return CountPixels(image, area, [](const QColor& colour) {
+        return colour.green() > 180 && colour.red() < 100 && colour.blue() < 100;
+    });
 }
 
 class VlcWindowTest : public testing::Test {
