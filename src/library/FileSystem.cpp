@@ -132,8 +132,12 @@ bool RenameNoReplace(const std::string& from, const std::string& to)
     if (errno != EINVAL && errno != ENOSYS)
         return false;
     // The file system cannot refuse to replace: a hard link fails on an existing name.
-    if (link(from.c_str(), to.c_str()) == 0)
-        return unlink(from.c_str()) == 0 || (unlink(to.c_str()), false);
+    if (link(from.c_str(), to.c_str()) == 0) {
+        if (unlink(from.c_str()) == 0)
+            return true;
+        unlink(to.c_str());
+        return false;
+    }
     if (errno != EPERM && errno != EOPNOTSUPP)
         return false;
     // Neither (FAT): test first, accepting the small window between test and rename.

@@ -31,19 +31,26 @@ public:
         return found;
     }
 
-    // The lists and the progress view are members; the log tells them apart by prefix.
-    struct GroupList : IGroupListView {
+    // The operations both lists share, logged with the list's prefix.
+    template <class View>
+    struct RecordingList : View {
         RecordingViews& r;
-        explicit GroupList(RecordingViews& views) : r(views) {}
-        void DeleteAllRows() override { r.log.push_back("groups.DeleteAllRows"); }
+        const char* prefix;
+        RecordingList(RecordingViews& views, const char* name) : r(views), prefix(name) {}
+        void DeleteAllRows() override { r.log.push_back(FormatC("%s.DeleteAllRows", prefix)); }
         void SetRowHighlight(int row, bool on) override
         {
-            r.log.push_back(FormatC("groups.Highlight %d %d", row, on));
+            r.log.push_back(FormatC("%s.Highlight %d %d", prefix, row, on));
         }
         void EnsureRowVisible(int row) override
         {
-            r.log.push_back(FormatC("groups.EnsureVisible %d", row));
+            r.log.push_back(FormatC("%s.EnsureVisible %d", prefix, row));
         }
+    };
+
+    // The lists and the progress view are members; the log tells them apart by prefix.
+    struct GroupList : RecordingList<IGroupListView> {
+        explicit GroupList(RecordingViews& views) : RecordingList(views, "groups") {}
         bool AddGroupRow(int n, const std::string& res, uint64_t ms, uint64_t bytes, int lock,
                          int64_t start) override
         {
@@ -56,18 +63,8 @@ public:
         bool IsRowChecked(int row) const override { return r.checkedGroups.count(row) != 0; }
     } groupList{*this};
 
-    struct ClipList : IClipListView {
-        RecordingViews& r;
-        explicit ClipList(RecordingViews& views) : r(views) {}
-        void DeleteAllRows() override { r.log.push_back("clips.DeleteAllRows"); }
-        void SetRowHighlight(int row, bool on) override
-        {
-            r.log.push_back(FormatC("clips.Highlight %d %d", row, on));
-        }
-        void EnsureRowVisible(int row) override
-        {
-            r.log.push_back(FormatC("clips.EnsureVisible %d", row));
-        }
+    struct ClipList : RecordingList<IClipListView> {
+        explicit ClipList(RecordingViews& views) : RecordingList(views, "clips") {}
         bool AddClipRow(int g, int k, const std::string& folder, const std::string& name,
                         uint32_t ms, uint64_t bytes, int lock, int64_t start) override
         {

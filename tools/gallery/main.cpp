@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <vector>
 
+// TelemetryWidgets.cpp: draws the telemetry widgets from y on; returns the next free y.
+int DrawTelemetryWidgets(QPainter& painter, int y);
+
 namespace {
 
 const QColor kWindow(5, 5, 5);
@@ -274,6 +277,7 @@ int main(int argc, char** argv)
         DrawTitleBarAndGlow(sheet);
         DrawBottomBar(sheet);
         DrawCompass(sheet);
+        sheet.Y() = DrawTelemetryWidgets(painter, sheet.Y());
         DrawPictures(sheet);
         DrawButtons(sheet);
         height = sheet.Y() + 16;

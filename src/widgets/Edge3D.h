@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/PixelGeometry.h"
+
+#include <QColor>
+
+class QPainter;
+
+// The classic 3-D frames of the skinned controls.
+
+// A one-pixel frame inside rect: top and left edges in topLeft, bottom and right edges in
+// bottomRight (which also owns the top-right and bottom-left corners).
+void Draw3dRect(QPainter& painter, const PixelRect& rect, QColor topLeft, QColor bottomRight);
+
+// A two-pixel raised or sunken edge inside rect (outer and inner border), in the classic
+// light, highlight, shadow and dark-shadow greys.
+enum class Edge { Raised, Sunken };
+void DrawEdge(QPainter& painter, const PixelRect& rect, Edge edge);

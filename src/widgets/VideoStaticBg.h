@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+// A pane behind the video area: it draws nothing (what lies under it stays), and a
+// double-click sends UM_VIDEO_DBLCLK to the parent.
+class CVideoStaticBg : public QWidget {
+    Q_OBJECT
+public:
+    explicit CVideoStaticBg(QWidget* parent = nullptr);
+
+    // The main window's record of whether the video surface in front of this pane is hidden.
+    bool firstShow = true;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+// Pointer input through the X server's test extension, as a user's hand would give it: the
+// server delivers it to whichever window lies under the pointer. Uses $DISPLAY.
+class CFakeX11Input {
+public:
+    CFakeX11Input();
+    ~CFakeX11Input();
+
+    // False without a display or without the test extension's library.
+    bool Ready() const;
+    // Moves the pointer to (x, y) on the screen and double-clicks the left button there.
+    void DoubleClick(int x, int y);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+};

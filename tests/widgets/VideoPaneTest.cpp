@@ -1,0 +1,63 @@
+#include "widgets/VideoStaticBg.h"
+#include "widgets/WidgetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VideoStaticBg, DrawsNothingAndReportsDoubleClicks)
+{
+    CMessageRecorder parent;
+    auto* pane = new CVideoStaticBg(&parent);
+    pane->setGeometry(0, 0, 50, 40);
+    EXPECT_TRUE(pane->firstShow);
+    EXPECT_EQ(Pixel(Rendered(*pane), 10, 10), Rgb(255, 0, 255)) << "what lay under it stays";
+
+    Click(pane, QPoint(5, 5));
+    EXPECT_TRUE(parent.messages.empty());
+    SendMouse(pane, QEvent::MouseButtonDblClick, QPoint(5, 5));
+    EXPECT_EQ(parent.messages, std::vector<unsigned>{UM_VIDEO_DBLCLK});
+}
+
+} // namespace
+
+#include "widgets/VideoStatic.h"
+
+namespace {
+
+TEST(VideoStatic, IsANativeNearBlackPaneThatCountsWhileBusy)
+{
+    CMessageRecorder parent;
+    auto* pane = new CVideoStatic(&parent);
+    pane->setGeometry(0, 0, 400, 200);
+    EXPECT_TRUE(pane->testAttribute(Qt::WA_NativeWindow));
+
+    QImage image = Rendered(*pane);
+    EXPECT_EQ(Pixel(image, 200, 100), Rgb(5, 5, 5));
+    EXPECT_EQ(Pixel(image, 30, 50), Rgb(5, 5, 5));
+
+    pane->SetBusy(true);
+    pane->SetBusyNumber(1234);
+    image = Rendered(*pane);
+    int glowing = 0;
+    for (int y = 10; y < 100; ++y)
+        for (int x = 10; x < 200; ++x)
+            glowing += QColor::fromRgb(image.pixel(x, y)).blue() > 100;
+    EXPECT_GT(glowing, 500) << "the count glows in blue";
+
+    Click(pane, QPoint(5, 5));
+    EXPECT_TRUE(parent.messages.empty());
+    SendMouse(pane, QEvent::MouseButtonDblClick, QPoint(5, 5));
+    EXPECT_EQ(parent.messages, std::vector<unsigned>{UM_VIDEO_DBLCLK});
+}
+
+TEST(VideoStatic, AnUnparentedPaneReportsToItsMessageTarget)
+{
+    CMessageRecorder window;
+    CVideoStatic pane;
+    pane.SetMessageTarget(&window);
+    SendMouse(&pane, QEvent::MouseButtonDblClick, QPoint(5, 5));
+    EXPECT_EQ(window.messages, std::vector<unsigned>{UM_VIDEO_DBLCLK});
+}
+
+} // namespace
