@@ -30,3 +30,20 @@ std::array<uint8_t, N> ReadPrefix(ByteReader& r, uint32_t size)
     r.read(bytes.data(), size < N ? size : N);
     return bytes;
 }
+
+// The fields of a prefix read with ReadPrefix, read through the same bounds-checked reader:
+//   PrefixFields f(header); f.at(16).u32le();
+template <size_t N>
+class PrefixFields {
+public:
+    explicit PrefixFields(const std::array<uint8_t, N>& bytes) : source_(bytes), reader_(source_) {}
+    ByteReader& at(uint64_t offset)
+    {
+        reader_.seek(offset);
+        return reader_;
+    }
+
+private:
+    MemorySource source_;
+    ByteReader reader_;
+};
