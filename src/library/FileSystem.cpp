@@ -29,7 +29,8 @@ struct DirCloser {
     void operator()(DIR* dir) const { closedir(dir); }
 };
 
-// The FAT driver keeps the hidden and system attributes; other file systems have none.
+// The FAT driver (and newer exFAT drivers) answer the hidden and system attributes; other file
+// systems have none.
 bool HasFatHiddenAttribute(int dirFd, const char* name)
 {
     const int fd = openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
@@ -98,7 +99,9 @@ void EnumerateTree(const std::string& root, TreeCallback callback, void* user)
     if (fd < 0)
         return;
     struct statfs fs {};
-    walk.fat = fstatfs(fd, &fs) == 0 && fs.f_type == MSDOS_SUPER_MAGIC;
+    // exFAT drivers that do not answer the attribute query leave only the dot names hidden.
+    walk.fat = fstatfs(fd, &fs) == 0 &&
+               (fs.f_type == MSDOS_SUPER_MAGIC || fs.f_type == EXFAT_SUPER_MAGIC);
     WalkFolder(walk, fd, "", 0);
 }
 

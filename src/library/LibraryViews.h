@@ -17,7 +17,7 @@ public:
     virtual void EnsureRowVisible(int row) = 0;
 };
 
-// The group list: one row per group, with a check box.
+// The group list (CQorGroupListCtrl): one row per group, with a check box.
 class IGroupListView : public IListView {
 public:
     // Appends a row; false when the view refused it.
@@ -26,7 +26,8 @@ public:
     virtual bool IsRowChecked(int row) const = 0;
 };
 
-// The clip list: one row per clip.
+// The clip list (CQorFileListCtrl): one row per clip. Both lists format their cells with
+// GroupRowCells and ClipRowCells (library/ListCells.h).
 class IClipListView : public IListView {
 public:
     // Appends a row; false when the view refused it. folder is the clip's folder text.
@@ -35,7 +36,7 @@ public:
                             int lockImage, int64_t startTime) = 0;
 };
 
-// The G-sensor curve.
+// The G-sensor curve (CGSensorCtrl).
 class IGSensorCurve {
 public:
     virtual ~IGSensorCurve() = default;
@@ -50,7 +51,7 @@ public:
     virtual void RepaintNow() = 0;
 };
 
-// The map view and its page's script interface.
+// The map view (CHtmlMapDlg) and its page's script interface.
 class IMapView {
 public:
     virtual ~IMapView() = default;
@@ -60,7 +61,8 @@ public:
     virtual void RunScript(const std::string& statement) = 0;
 };
 
-// The video surface while a folder tree is loaded: it shows how many files were examined.
+// The front video surface (CVideoStatic) while a folder tree is loaded: it shows how many
+// files were examined.
 class IProgressView {
 public:
     virtual ~IProgressView() = default;
@@ -69,7 +71,7 @@ public:
     virtual void RepaintNow() = 0;
 };
 
-// The compass rose.
+// The compass rose (CPngCompassStatic).
 class ICompass {
 public:
     virtual ~ICompass() = default;
@@ -78,14 +80,14 @@ public:
     virtual void SetFrame(unsigned index) = 0;
 };
 
-// The speed read-out.
+// The speed read-out (CSpeedLabelStatic).
 class ISpeedReadout {
 public:
     virtual ~ISpeedReadout() = default;
     virtual void SetSpeed(bool show, uint16_t kmh) = 0;
 };
 
-// The copy progress board.
+// The copy progress board (CStatusBoardStatic).
 class IStatusBoard {
 public:
     virtual ~IStatusBoard() = default;
@@ -94,7 +96,7 @@ public:
     virtual void Hide() = 0;
 };
 
-// The main window as the library sees it.
+// The main window (CQorDlg) as the library sees it.
 class ILibraryOwner {
 public:
     virtual ~ILibraryOwner() = default;

@@ -30,3 +30,25 @@ std::array<uint8_t, N> ReadPrefix(ByteReader& r, uint32_t size)
     r.read(bytes.data(), size < N ? size : N);
     return bytes;
 }
+
+// The fields of a prefix read with ReadPrefix, read through the same bounds-checked reader.
+// Holds its own copy of the bytes:
+//   PrefixFields header(ReadPrefix<56>(r, size)); header.at(16).u32le();
+template <size_t N>
+class PrefixFields {
+public:
+    explicit PrefixFields(const std::array<uint8_t, N>& bytes) : bytes_(bytes) {}
+    PrefixFields(const PrefixFields&) = delete;
+    PrefixFields& operator=(const PrefixFields&) = delete;
+
+    ByteReader& at(uint64_t offset)
+    {
+        reader_.seek(offset);
+        return reader_;
+    }
+
+private:
+    std::array<uint8_t, N> bytes_;
+    MemorySource source_{bytes_};
+    ByteReader reader_{source_};
+};

@@ -17,25 +17,6 @@ BoxHeader ReadHeader(ByteReader& r)
     return h;
 }
 
-// Big-endian fields of a box content prefix read with ReadPrefix.
-template <size_t N>
-uint32_t U32At(const std::array<uint8_t, N>& bytes, uint64_t offset)
-{
-    MemorySource source(bytes);
-    ByteReader r(source);
-    r.seek(offset);
-    return r.u32be();
-}
-
-template <size_t N>
-uint16_t U16At(const std::array<uint8_t, N>& bytes, uint64_t offset)
-{
-    MemorySource source(bytes);
-    ByteReader r(source);
-    r.seek(offset);
-    return r.u16be();
-}
-
 // Looks for a box of the given type among the boxes from start on, as long as the sizes of the
 // boxes passed stay below limit. Returns its content size with the reader at its content, or 0
 // when it is not found or empty. A box with a size below 8 ends the search.
@@ -86,10 +67,10 @@ void OnMovie(ByteReader& r, ClipWalk& walk, uint32_t contentSize)
     const uint64_t start = r.position();
     const FourCC trak = FourCC::Of("trak"), mdia = FourCC::Of("mdia");
     if (const uint32_t size = FindPath(r, {trak, mdia, FourCC::Of("mdhd")}, start, contentSize)) {
-        const auto mdhd = ReadContent<20>(r, size);
+        PrefixFields mdhd(ReadContent<20>(r, size));
         if (size >= 20) {
-            const uint32_t timeScale = U32At(mdhd, 12);
-            const uint64_t ms = uint64_t{U32At(mdhd, 16)} * 1000;
+            const uint32_t timeScale = mdhd.at(12).u32be();
+            const uint64_t ms = uint64_t{mdhd.at(16).u32be()} * 1000;
             walk.info.durationMs = timeScale == 0 ? 0 : static_cast<uint32_t>(ms / timeScale);
         }
     }
@@ -102,10 +83,10 @@ void OnMovie(ByteReader& r, ClipWalk& walk, uint32_t contentSize)
     if (r.u32be() == 0)
         return;
     if (const uint32_t size = FindChild(r, FourCC::Of("avc1"), r.position(), stsd)) {
-        const auto avc1 = ReadContent<28>(r, size);
+        PrefixFields avc1(ReadContent<28>(r, size));
         if (size >= 28) {
-            walk.info.width = U16At(avc1, 24);
-            walk.info.height = U16At(avc1, 26);
+            walk.info.width = avc1.at(24).u16be();
+            walk.info.height = avc1.at(26).u16be();
         }
     }
 }

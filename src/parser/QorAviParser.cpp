@@ -6,16 +6,6 @@ constexpr FourCC kRiff = FourCC::Of("RIFF");
 constexpr FourCC kList = FourCC::Of("LIST");
 constexpr FourCC kStrf = FourCC::Of("strf");
 
-// Reads a little-endian field of a chunk prefix read with ReadPrefix.
-template <size_t N>
-uint32_t FieldAt(const std::array<uint8_t, N>& bytes, uint64_t offset)
-{
-    MemorySource source(bytes);
-    ByteReader r(source);
-    r.seek(offset);
-    return r.u32le();
-}
-
 // A list: enters the header lists, skips the others. The movie data ending past the end of
 // the file marks the clip as cut off.
 void OnList(ByteReader& r, ClipWalk& walk)
@@ -34,8 +24,8 @@ void OnList(ByteReader& r, ClipWalk& walk)
 // the scan goes on after them.
 void OnMainHeader(ByteReader& r, ClipWalk& walk)
 {
-    const auto header = ReadPrefix<56>(r, r.u32le());
-    const uint64_t microseconds = uint64_t{FieldAt(header, 0)} * FieldAt(header, 16);
+    PrefixFields header(ReadPrefix<56>(r, r.u32le()));
+    const uint64_t microseconds = uint64_t{header.at(0).u32le()} * header.at(16).u32le();
     walk.info.durationMs = static_cast<uint32_t>(microseconds / 1000);
 }
 
@@ -43,14 +33,14 @@ void OnMainHeader(ByteReader& r, ClipWalk& walk)
 // bitmap header of a video stream gives the picture size (the low 16 bits of each field).
 void OnStreamHeader(ByteReader& r, ClipWalk& walk)
 {
-    const auto header = ReadPrefix<64>(r, r.u32le());
-    const FourCC type{FieldAt(header, 0)};
+    PrefixFields header(ReadPrefix<64>(r, r.u32le()));
+    const FourCC type = header.at(0).fourcc();
     if (type == FourCC::Of("vids")) {
         if (r.fourcc() != kStrf)
             return;
-        const auto bitmap = ReadPrefix<40>(r, r.u32le());
-        walk.info.width = static_cast<uint16_t>(FieldAt(bitmap, 4));
-        walk.info.height = static_cast<uint16_t>(FieldAt(bitmap, 8));
+        PrefixFields bitmap(ReadPrefix<40>(r, r.u32le()));
+        walk.info.width = static_cast<uint16_t>(bitmap.at(4).u32le());
+        walk.info.height = static_cast<uint16_t>(bitmap.at(8).u32le());
     } else if (type == FourCC::Of("auds")) {
         if (r.fourcc() != kStrf)
             return;

@@ -136,6 +136,15 @@ TEST(ClipsScan, OneFileAndTheErrors)
     EXPECT_EQ(Clips({"scan", "--xml", card.path().string()}).status, 2);
 }
 
+TEST(ClipsScan, NamesThatAreNotUtf8AreShownWithTheReplacementCharacter)
+{
+    TempFolder card;
+    Put(Clip(CameraClip::Mov, "2026-03-01 10:00:00", 1000), card.path() / "FILE0001\xff\".MOV");
+    const CliRun run = Clips({"scan", "--json", card.path().string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\"name\": \"FILE0001\xEF\xBF\xBD\\\".MOV\""), std::string::npos) << run.out;
+}
+
 namespace {
 
 CameraClip TrackClip()

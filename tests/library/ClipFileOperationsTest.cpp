@@ -65,7 +65,7 @@ TEST_F(FileOperations, DeleteRemovesTickedGroupsAndRegroupsTheRest)
     AddClip("DCIM/", "FILE0006.AVI", At(12, 2, 0));
     chmod((temp.path() / "FILE0002.AVI").c_str(), 0444);
     library.Regroup();
-    library.currentClip = 5;
+    ASSERT_TRUE(library.SelectClip(5));
     views.checkedGroups = {0, 2};
     views.log.clear();
 
@@ -77,6 +77,7 @@ TEST_F(FileOperations, DeleteRemovesTickedGroupsAndRegroupsTheRest)
         EXPECT_FALSE(fs::exists(temp.path() / gone)) << gone;
     EXPECT_TRUE(fs::exists(temp.path() / "FILE0003.AVI"));
     EXPECT_EQ(library.currentClip, 5); // the main window picks a clip again
+    EXPECT_FALSE(library.BlocksBelongTo(0)); // loaded from FILE0006.AVI, now deleted
     EXPECT_EQ(views.log, (std::vector<std::string>{
                              "groups.DeleteAllRows", "clips.DeleteAllRows",
                              "groups.Add G0 FHD 60000 1048576 0 " + std::to_string(At(11, 0, 0)),
@@ -113,11 +114,13 @@ TEST_F(FileOperations, UnlockClearsBothLocksAndRenames)
     AddClip("", "MOVG0003.AVI", At(11, 0, 0), ClipEntry::kNameLock);
     chmod((temp.path() / "DCIM/MOVG0001.AVI").c_str(), 0444);
     library.Regroup();
+    ASSERT_TRUE(library.SelectClip(0));
     views.checkedGroups = {0};
     views.log.clear();
 
     int failures = -1;
     EXPECT_EQ(library.UnlockChecked(&failures), 1);
+    EXPECT_TRUE(library.BlocksBelongTo(0)); // the loaded clip was renamed, not replaced
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(Names(), (std::vector<std::string>{"MOV_0001.AVI", "FILE0002.AVI", "MOVG0003.AVI"}));
     EXPECT_EQ(library.clips[0].flags, 0);

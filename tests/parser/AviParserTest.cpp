@@ -17,11 +17,6 @@ void Check(const std::vector<WalkRow>& rows)
     CheckRows<CQorAviParser>(rows);
 }
 
-uint64_t DataOf(const Bytes& file, const char* code, int nth = 0)
-{
-    return static_cast<uint64_t>(CodeAt(file, code, nth) + 8);
-}
-
 } // namespace
 
 TEST(AviWalk, FindsTheCameraChunksOutsideSkippedLists)
@@ -34,10 +29,10 @@ TEST(AviWalk, FindsTheCameraChunksOutsideSkippedLists)
          [](const Bytes& f) {
              ClipInfo c = Plain(f);
              c.gpsRate = 0x0000FF05;
-             c.gpsOffset = DataOf(f, "gps0");
+             c.gpsOffset = AviDataAt(f, "gps0");
              c.gpsSize = 100;
              c.gsensorRate = 0x0A0B0C0D;
-             c.gsensorOffset = DataOf(f, "gsen");
+             c.gsensorOffset = AviDataAt(f, "gsen");
              c.gsensorSize = 10;
              return c;
          }},
@@ -45,7 +40,7 @@ TEST(AviWalk, FindsTheCameraChunksOutsideSkippedLists)
          Riff({Hdrl({Chunk("gps0", Bytes(64, 0))}), Movi()}),
          [](const Bytes& f) {
              ClipInfo c = Plain(f);
-             c.gpsOffset = DataOf(f, "gps0");
+             c.gpsOffset = AviDataAt(f, "gps0");
              c.gpsSize = 64;
              return c;
          }},
@@ -62,7 +57,7 @@ TEST(AviWalk, FindsTheCameraChunksOutsideSkippedLists)
          Riff({Hdrl(), Movi(), Chunk("gps0", Bytes(32, 0)), Chunk("gps0", Bytes(64, 0))}),
          [](const Bytes& f) {
              ClipInfo c = Plain(f);
-             c.gpsOffset = DataOf(f, "gps0", 1);
+             c.gpsOffset = AviDataAt(f, "gps0", 1);
              c.gpsSize = 64;
              return c;
          }},
@@ -77,7 +72,7 @@ TEST(AviWalk, FindsTheCameraChunksOutsideSkippedLists)
          Riff({Hdrl(), Movi(), Chunk("gsen", Bytes(6, 1)).size(7), Chunk("gpsa", Word(3))}),
          [](const Bytes& f) {
              ClipInfo c = Plain(f);
-             c.gsensorOffset = DataOf(f, "gsen");
+             c.gsensorOffset = AviDataAt(f, "gsen");
              c.gsensorSize = 7;
              c.gpsRate = 3;
              return c;
@@ -87,7 +82,7 @@ TEST(AviWalk, FindsTheCameraChunksOutsideSkippedLists)
                Chunk::Raw(Word(4)), Chunk::Raw(Word(77))}),
          [](const Bytes& f) {
              ClipInfo c = Plain(f);
-             c.gpsOffset = DataOf(f, "gps0");
+             c.gpsOffset = AviDataAt(f, "gps0");
              c.gpsSize = 36;
              c.gpsRate = 77; // the "gpsa" in the block's tail is read as a chunk
              return c;
@@ -108,7 +103,7 @@ TEST(AviWalk, ScansUnknownDataFourBytesAtATime)
          Riff({Hdrl(), Movi(), Chunk("zzzz", unaligned), Chunk("gps0", Bytes(32, 0))}),
          [](const Bytes& f) {
              ClipInfo c = Plain(f);
-             c.gpsOffset = DataOf(f, "gps0");
+             c.gpsOffset = AviDataAt(f, "gps0");
              c.gpsSize = 32;
              return c;
          }},

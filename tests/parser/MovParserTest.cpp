@@ -15,11 +15,6 @@ void Check(const std::vector<WalkRow>& rows)
     CheckRows<CQor3gpParser>(rows);
 }
 
-uint64_t ContentOf(const Bytes& file, const char* type, int nth = 0)
-{
-    return static_cast<uint64_t>(CodeAt(file, type, nth) + 4);
-}
-
 std::vector<Box> Telemetry()
 {
     return {Box("gpsa", Word(0x0102FF02)), Box("gps0", Bytes(96, 0)), Box("gsea", Word(0x0000000A)),
@@ -30,10 +25,10 @@ ClipInfo WithTelemetry(const Bytes& f)
 {
     ClipInfo c = Plain(f);
     c.gpsRate = 0x0102FF02;
-    c.gpsOffset = ContentOf(f, "gps0");
+    c.gpsOffset = MovContentAt(f, "gps0");
     c.gpsSize = 96;
     c.gsensorRate = 0x0A;
-    c.gsensorOffset = ContentOf(f, "gsen");
+    c.gsensorOffset = MovContentAt(f, "gsen");
     c.gsensorSize = 9;
     return c;
 }
@@ -75,7 +70,7 @@ TEST(MovWalk, FindsTheCameraBoxesAtTheTopLevelAndInsideMoov)
          File({Ftyp(), Moov({VideoTrak()}), Box("gps0", Bytes(96, 0)).size(8 + 100), Box("gpsa", Word(4)).size(8)}),
          [](const Bytes& f) {
              ClipInfo c = Plain(f);
-             c.gpsOffset = ContentOf(f, "gps0");
+             c.gpsOffset = MovContentAt(f, "gps0");
              c.gpsSize = 100;
              c.gpsRate = 4; // read from the 4 bytes after the box's 8-byte header
              return std::optional(c);
@@ -84,7 +79,7 @@ TEST(MovWalk, FindsTheCameraBoxesAtTheTopLevelAndInsideMoov)
          File({Ftyp(), Moov({VideoTrak()}), Box("gsen", Bytes(9, 0)).size(8 + 10), Box("gsea", Word(5)).size(8)}),
          [](const Bytes& f) {
              ClipInfo c = Plain(f);
-             c.gsensorOffset = ContentOf(f, "gsen");
+             c.gsensorOffset = MovContentAt(f, "gsen");
              c.gsensorSize = 10;
              c.gsensorRate = 5;
              return std::optional(c);

@@ -48,6 +48,17 @@ inline int64_t CodeAt(const fixture::Bytes& bytes, std::string_view code, int nt
     return -1;
 }
 
+// Where the data of the nth AVI chunk with this code starts, or the content of the nth MOV box.
+inline uint64_t AviDataAt(const fixture::Bytes& file, std::string_view code, int nth = 0)
+{
+    return static_cast<uint64_t>(CodeAt(file, code, nth) + 8);
+}
+
+inline uint64_t MovContentAt(const fixture::Bytes& file, std::string_view code, int nth = 0)
+{
+    return static_cast<uint64_t>(CodeAt(file, code, nth) + 4);
+}
+
 // The record of the walk tests' plain clip: 640x480, 3 s, no telemetry.
 inline ClipInfo Plain(const fixture::Bytes& file)
 {

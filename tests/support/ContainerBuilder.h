@@ -35,6 +35,7 @@ private:
 // An ISO / QuickTime box: size (4, big-endian, counting the 8-byte header), type (4), content
 // (bytes, then the children). Same knobs as Chunk; Box::Raw puts bytes between boxes as they are.
 //   Box("moov", {Box("trak", {Box("mdia", {Box("mdhd", mdhd)})})})
+// An empty box is Box("free", Bytes{}) (a bare {} could be either list).
 class Box {
 public:
     Box(std::string_view type, Bytes content);
