@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/LibraryViews.h"
 #include "map/MapScripts.h"
 #include "map/MapStatementQueue.h"
 
@@ -19,7 +20,7 @@ class QWebEngineView;
 // ignores the right mouse button and keeps the page's dialogs and console to itself. When the
 // web engine cannot run in this process (as root without its sandbox switched off), the view
 // says so in plain words instead and takes no statements.
-class CHtmlMapDlg : public QWidget {
+class CHtmlMapDlg : public QWidget, public IMapView {
     Q_OBJECT
 public:
     static constexpr int kPlaceholderControlId = 1004;
@@ -55,9 +56,9 @@ public:
 
     // Moves the marker to a position in dd.mmmm form (raw coordinate / 100): runs
     // "movpos(%f, %f)" with the position in decimal degrees.
-    void ShowPosition(double rawLatDdmm, double rawLonDdmm);
+    void ShowPosition(double rawLatDdmm, double rawLonDdmm) override;
     // Runs one statement (UTF-8) on the page.
-    void RunScript(const std::string& statement);
+    void RunScript(const std::string& statement) override;
 
     bool IsPageLoaded() const { return m_pageLoaded; }
     // The web view; null when the web engine cannot run in this process.

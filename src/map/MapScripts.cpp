@@ -1,21 +1,14 @@
 #include "map/MapScripts.h"
 
 #include "map/MapTiles.h"
+#include "parser/DecodingRules.h"
 #include "parser/TextFormat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
 
 namespace {
-
-// dd.mmmm to decimal degrees; trunc keeps the sign of a negative value.
-double NmeaToDegrees(double ddmm)
-{
-    const double degrees = std::trunc(ddmm);
-    return degrees + (ddmm - degrees) * 100.0 / 60.0;
-}
 
 QJsonObject TileSource(const std::string& urlTemplate)
 {
