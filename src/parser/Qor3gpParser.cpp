@@ -95,12 +95,16 @@ void OnBox(const BoxHeader& h, ByteReader& r, ClipWalk& walk)
 {
     const uint32_t content = h.size - 8;
     const uint64_t start = r.position();
+    // A telemetry block whose size is not a whole number of records is still skipped whole:
+    // a box's size is exact, and stopping after the last whole record would read the next
+    // header from inside this box.
     if (h.type == FourCC::Of("gps0")) {
         walk.TakeGpsBlock(r, content);
+        r.seek(start + content);
     } else if (h.type == FourCC::Of("gsen")) {
         walk.info.gsensorOffset = start;
         walk.info.gsensorSize = content;
-        r.skip(uint64_t{content} / GSensorSample::kSize * GSensorSample::kSize);
+        r.seek(start + content);
     } else if (h.type == FourCC::Of("gpsa")) {
         walk.info.gpsRate = r.u32le();
         r.seek(start + content);

@@ -66,17 +66,17 @@ TEST(MovWalk, FindsTheCameraBoxesAtTheTopLevelAndInsideMoov)
          WithTelemetry},
         {"telemetry inside udta or mdat is skipped",
          File({Ftyp(), Box("mdat", {Box("gpsa", Word(3))}), Moov({VideoTrak(), Box("udta", Telemetry())})}), Plain},
-        {"GPS block of 100 bytes: the walk resumes after 3 records",
-         File({Ftyp(), Moov({VideoTrak()}), Box("gps0", Bytes(96, 0)).size(8 + 100), Box("gpsa", Word(4)).size(8)}),
+        {"GPS block of 100 bytes (3 records and a partial one): the next box is still found",
+         File({Ftyp(), Moov({VideoTrak()}), Box("gps0", Bytes(100, 0)), Box("gpsa", Word(4))}),
          [](const Bytes& f) {
              ClipInfo c = Plain(f);
              c.gpsOffset = MovContentAt(f, "gps0");
              c.gpsSize = 100;
-             c.gpsRate = 4; // read from the 4 bytes after the box's 8-byte header
+             c.gpsRate = 4;
              return std::optional(c);
          }},
-        {"G-sensor block of 10 bytes: the walk resumes after 3 samples",
-         File({Ftyp(), Moov({VideoTrak()}), Box("gsen", Bytes(9, 0)).size(8 + 10), Box("gsea", Word(5)).size(8)}),
+        {"G-sensor block of 10 bytes (3 samples and a partial one): the next box is still found",
+         File({Ftyp(), Moov({VideoTrak()}), Box("gsen", Bytes(10, 0)), Box("gsea", Word(5))}),
          [](const Bytes& f) {
              ClipInfo c = Plain(f);
              c.gsensorOffset = MovContentAt(f, "gsen");
