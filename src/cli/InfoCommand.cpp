@@ -1,8 +1,8 @@
 #include "cli/InfoCommand.h"
 
 #include "cli/CliCommand.h"
-#include "parser/Qor3gpParser.h"
-#include "parser/QorAviParser.h"
+#include "cli/JsonText.h"
+#include "library/ClipParserChoice.h"
 #include "parser/TextFormat.h"
 
 #include <cinttypes>
@@ -14,53 +14,9 @@
 
 namespace {
 
-bool IsAviName(const std::filesystem::path& path)
-{
-    return path.filename().string().ends_with(".AVI");
-}
-
-// Length of the valid UTF-8 sequence at the start of text, or 0.
-size_t Utf8Length(std::string_view text)
-{
-    const auto b = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = b(0);
-    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                    : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-    if (length == 0 || length > text.size())
-        return 0;
-    for (size_t i = 1; i < length; ++i)
-        if ((b(i) & 0xC0) != 0x80)
-            return 0;
-    // Overlong forms, surrogates and values above U+10FFFF.
-    if ((lead == 0xE0 && b(1) < 0xA0) || (lead == 0xED && b(1) >= 0xA0) || (lead == 0xF0 && b(1) < 0x90) ||
-        (lead == 0xF4 && b(1) >= 0x90))
-        return 0;
-    return length;
-}
-
-// A JSON string literal; bytes that are not UTF-8 become U+FFFD.
-std::string JsonQuoted(std::string_view text)
-{
-    std::string out = "\"";
-    while (!text.empty()) {
-        const size_t n = Utf8Length(text);
-        const char c = text[0];
-        if (n == 0)
-            out += "\xEF\xBF\xBD";
-        else if (c == '"' || c == '\\')
-            out += std::string("\\") + c;
-        else if (static_cast<unsigned char>(c) < 0x20)
-            out += FormatC("\\u%04x", static_cast<unsigned>(c));
-        else
-            out.append(text.substr(0, n));
-        text.remove_prefix(n == 0 ? 1 : n);
-    }
-    return out + "\"";
-}
-
 std::string JsonRecord(const std::string& path, const ClipInfo* c)
 {
-    std::string out = "{\"path\": " + JsonQuoted(path);
+    std::string out = "{\"path\": " + JsonString(path);
     if (!c)
         return out + ", \"ok\": false}";
     out += FormatC(", \"ok\": true, \"gpsOffset\": %" PRIu64 ", \"gpsSize\": %" PRIu32
@@ -115,7 +71,7 @@ const char* FailureReason(const std::filesystem::path& path)
         std::fclose(f);
     else
         return "cannot be opened";
-    return IsAviName(path) ? "not an AVI clip with a picture size and a length"
+    return IsAviClipName(path.filename().string()) ? "not an AVI clip with a picture size and a length"
                            : "not a MOV clip with a picture size and a length";
 }
 
@@ -147,11 +103,8 @@ int RunInfoCommand(const std::vector<std::string>& args)
 
     int exit = kExitOk;
     for (const std::string& file : files) {
-        std::unique_ptr<CQorVideoParser> parser;
-        if (IsAviName(file))
-            parser = std::make_unique<CQorAviParser>();
-        else
-            parser = std::make_unique<CQor3gpParser>();
+        const std::unique_ptr<CQorVideoParser> parser =
+            MakeClipParser(std::filesystem::path(file).filename().string());
         ClipInfo info;
         parser->SetClipInfo(&info);
         const bool ok = parser->Parse(file) == 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/JsonText.h"
 #include "library/XmlText.h"
 
 #include <string>
@@ -11,6 +12,3 @@ int RunScanCommand(const std::vector<std::string>& args);
 
 // velmor-clips gps [--format csv|gpx] FILE: the decoded GPS records of one clip.
 int RunGpsCommand(const std::vector<std::string>& args);
-
-// text as a JSON string literal (invalid UTF-8 bytes shown as U+FFFD).
-std::string JsonString(const std::string& text);

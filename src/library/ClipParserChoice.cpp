@@ -4,9 +4,14 @@
 #include "parser/Qor3gpParser.h"
 #include "parser/QorAviParser.h"
 
+bool IsAviClipName(const std::string& name)
+{
+    return name.ends_with(".AVI");
+}
+
 std::unique_ptr<CQorVideoParser> MakeClipParser(const std::string& name)
 {
-    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".AVI") == 0)
+    if (IsAviClipName(name))
         return std::make_unique<CQorAviParser>();
     return std::make_unique<CQor3gpParser>();
 }

@@ -9,5 +9,8 @@
 // case), the MOV parser for every other name.
 std::unique_ptr<CQorVideoParser> MakeClipParser(const std::string& name);
 
+// True when the AVI parser reads a clip of this file name: the name ends exactly in ".AVI".
+bool IsAviClipName(const std::string& name);
+
 // True when the name's 4th character is "G": the camera's event protection.
 bool HasNameLock(const std::string& name);

@@ -1,4 +1,4 @@
-#include "cli/LibraryCommands.h"
+#include "cli/JsonText.h"
 
 #include "library/Utf8Text.h"
 #include "parser/TextFormat.h"
