@@ -1,37 +1,22 @@
 #pragma once
 
-#include <cstdlib>
+#include "support/TempDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
+// A fresh temporary folder (removed with everything in it) with helpers to fill it.
+class TempFolder : public fixture::TempDir {
 public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmor-lib-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
     // path with a trailing separator, as the tree walk reports its root.
-    std::string Root() const { return path_.string() + "/"; }
+    std::string Root() const { return path().string() + "/"; }
 
     // Writes bytes to the file at the relative path, creating its folders.
     std::string Write(const std::string& relative, const std::vector<uint8_t>& bytes) const
     {
-        const std::filesystem::path file = path_ / relative;
+        const std::filesystem::path file = path() / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -41,9 +26,6 @@ public:
     {
         return Write(relative, std::vector<uint8_t>(text.begin(), text.end()));
     }
-
-private:
-    std::filesystem::path path_;
 };
 
 inline std::string ReadAll(const std::filesystem::path& file)
