@@ -22,13 +22,17 @@ std::vector<uint8_t> ReadBlock(FileSource& file, uint64_t offset, uint32_t size)
     return {};
 }
 
-// The record's position in decimal degrees when it is a valid fix with a usable position.
+// The record's position in decimal degrees when it is a valid fix with a usable position. The
+// test is on the raw values: a raw 19980 (199.80, converted 200.33) is still plotted.
 bool PlottedPosition(std::span<const uint8_t> block, uint32_t index, double& lat, double& lon)
 {
     const GpsSample sample = GpsSampleAt(block, index);
     lat = sample.latitude;
     lon = sample.longitude;
-    return sample.IsValidFix() && IsUsableRawPosition(lat, lon) && ConvertPosition(lat, lon);
+    if (!sample.IsValidFix() || !IsUsableRawPosition(lat, lon))
+        return false;
+    ConvertPosition(lat, lon);
+    return true;
 }
 
 } // namespace

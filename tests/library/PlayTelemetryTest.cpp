@@ -68,7 +68,8 @@ protected:
 TEST_F(Telemetry, SelectClipLoadsBothBlocksAndPlotsEveryUsableFix)
 {
     std::vector<GpsRecord> gps = {Fix(2502.5, 12130.0), Fix(2503.0, 12130.0), Fix(2504.0, 12130.0),
-                                  Fix(20000.0, 12130.0), Fix(-3352.2, -7015.6), Fix(2505.0, 12130.0)};
+                                  Fix(20000.0, 12130.0), Fix(-3352.2, -7015.6), Fix(2505.0, 12130.0),
+                                  Fix(19980.0, 12130.0)}; // raw / 100 below 200, degrees above
     gps[2].status = 0;
     gps[5].longitude = NAN;
     AddClip("FILE0001.AVI", gps, {{5, -2, 43}, {0, 0, 42}});
@@ -76,7 +77,7 @@ TEST_F(Telemetry, SelectClipLoadsBothBlocksAndPlotsEveryUsableFix)
 
     EXPECT_TRUE(library.SelectClip(0));
     EXPECT_EQ(library.currentClip, 0);
-    EXPECT_EQ(library.GpsBlockLength(), 6u * 32u);
+    EXPECT_EQ(library.GpsBlockLength(), 7u * 32u);
     EXPECT_EQ(library.GSensorBlockLength(), 6u);
     EXPECT_EQ(library.GpsRate(), 1.0);
     EXPECT_TRUE(library.BlocksBelongTo(0));
@@ -91,6 +92,7 @@ TEST_F(Telemetry, SelectClipLoadsBothBlocksAndPlotsEveryUsableFix)
                              "map.path_plot(25.041667,121.500000)",
                              "map.path_plot(25.050000,121.500000)",
                              "map.path_plot(-33.870000,-70.260000)",
+                             "map.path_plot(200.333333,121.500000)",
                          }));
 }
 
