@@ -47,6 +47,14 @@ bool IsHidden(const Walk& walk, int dirFd, const char* name)
     return name[0] == '.' || (walk.fat && HasFatHiddenAttribute(dirFd, name));
 }
 
+// A symbolic link to a folder is reported as a folder, but never entered.
+bool IsLinkToFolder(int dirFd, const char* name, const struct stat& status)
+{
+    struct stat target {};
+    return S_ISLNK(status.st_mode) && fstatat(dirFd, name, &target, 0) == 0 &&
+           S_ISDIR(target.st_mode);
+}
+
 void WalkFolder(const Walk& walk, int dirFd, const std::string& subPath, int depth)
 {
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(dirFd));
@@ -63,7 +71,8 @@ void WalkFolder(const Walk& walk, int dirFd, const std::string& subPath, int dep
                                      static_cast<int64_t>(status.st_mtim.tv_sec),
                                      IsReadOnlyMode(status.st_mode)};
         const bool folder = S_ISDIR(status.st_mode);
-        walk.callback(walk.root, subPath, name, folder ? 1 : 0, record, walk.user);
+        walk.callback(walk.root, subPath, name, folder || IsLinkToFolder(dirFd, name, status) ? 1 : 0,
+                      record, walk.user);
         if (!folder || depth >= kMaxDepth || status.st_dev != walk.device)
             continue;
         const int child = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -38,8 +38,8 @@ bool MakeDirectoryPath(const std::string& path);
 // Walks the tree below root depth first, each folder reported before its content. Hidden
 // entries are skipped (dot names; on FAT mounts also the hidden and system attributes) with
 // everything below them. At most 40 levels below the root are entered; unreadable folders count
-// as empty; symbolic links are reported as files and never followed; folders on another file
-// system are reported but not entered. Throws MissingFolderError when root does not exist.
+// as empty; symbolic links are never followed (a link to a folder is reported as a folder, any
+// other link as a file); folders on another file system are reported but not entered. Throws MissingFolderError when root does not exist.
 void EnumerateTree(const std::string& root, TreeCallback callback, void* user);
 
 // The main window's painting asks for the newer platform generation: always true here.

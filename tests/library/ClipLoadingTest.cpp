@@ -77,6 +77,7 @@ TEST_F(Loading, ATreeKeepsTheClipsOfTheCamerasNamingThatParse)
     card.Write("readme.txt", "notes");
     card.Write("FILE0001.JPG", std::string(600, '\xff'));
     ASSERT_EQ(mkfifo((card.path() / "FILE0012.AVI").c_str(), 0644), 0); // must not hang
+    fs::create_directory_symlink(card.path() / "DCIM", card.path() / "LINK"); // a folder: not counted
     chmod((card.path() / "DCIM/EVENT/FILE0004.AVI").c_str(), 0444);
     chmod((card.path() / "DCIM/EVENT/MOVG0003.AVI").c_str(), 0444);
     views.log.clear();

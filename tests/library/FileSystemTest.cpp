@@ -94,11 +94,14 @@ TEST(EnumerateTree, SkipsHiddenEntriesAndFollowsNoFolderLinks)
     temp.Write("DCIM/FILE0003.AVI");
     fs::create_directory_symlink(temp.path() / "DCIM", temp.path() / "loop");
     fs::create_directory_symlink("/", temp.path() / "everything");
+    fs::create_symlink(temp.path() / "DCIM/FILE0003.AVI", temp.path() / "FILE0004.AVI");
+    fs::create_symlink(temp.path() / "gone", temp.path() / "dangling");
     const std::vector<std::string> paths = Paths(Walk(temp.path().string()));
     std::vector<std::string> sorted = paths;
     std::sort(sorted.begin(), sorted.end());
-    // Links are reported as files and never entered.
-    EXPECT_EQ(sorted, (std::vector<std::string>{"DCIM/", "DCIM/FILE0003.AVI", "everything", "loop"}));
+    // Links to folders are reported as folders, other links as files; none is entered.
+    EXPECT_EQ(sorted, (std::vector<std::string>{"DCIM/", "DCIM/FILE0003.AVI", "FILE0004.AVI",
+                                                "dangling", "everything/", "loop/"}));
 }
 
 TEST(EnumerateTree, EntersFortyLevelsBelowTheRoot)
