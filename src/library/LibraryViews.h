@@ -56,9 +56,10 @@ class IMapView {
 public:
     virtual ~IMapView() = default;
     // Moves the marker; both values are raw coordinates divided by 100 (dd.mmmm form).
-    virtual void ShowPosition(double rawLatDdmm, double rawLonDdmm) = 0;
-    // Runs one statement of the page's script interface, such as "path_delete()".
-    virtual void RunScript(const std::string& statement) = 0;
+    // Returns true.
+    virtual bool ShowPosition(double rawLatDdmm, double rawLonDdmm) = 0;
+    // Runs one statement of the page's script interface, such as "path_delete()". Returns true.
+    virtual bool RunScript(const std::string& statement) = 0;
 };
 
 // The front video surface (CVideoStatic) while a folder tree is loaded: it shows how many

@@ -130,18 +130,19 @@ bool CHtmlMapDlg::LoadFromResource(int resourceId)
     return true;
 }
 
-void CHtmlMapDlg::ShowPosition(double rawLatDdmm, double rawLonDdmm)
+bool CHtmlMapDlg::ShowPosition(double rawLatDdmm, double rawLonDdmm)
 {
-    RunScript(MovposStatement(rawLatDdmm, rawLonDdmm));
+    return RunScript(MovposStatement(rawLatDdmm, rawLonDdmm));
 }
 
-void CHtmlMapDlg::RunScript(const std::string& statement)
+bool CHtmlMapDlg::RunScript(const std::string& statement)
 {
     if (!m_view)
-        return;
+        return true;
     m_statements.Push(statement);
     if (m_pageLoaded)
         ScheduleFlush();
+    return true;
 }
 
 void CHtmlMapDlg::OnLoadingChanged(const QWebEngineLoadingInfo& info)

@@ -55,10 +55,10 @@ public:
     bool LoadFromResource(int resourceId);
 
     // Moves the marker to a position in dd.mmmm form (raw coordinate / 100): runs
-    // "movpos(%f, %f)" with the position in decimal degrees.
-    void ShowPosition(double rawLatDdmm, double rawLonDdmm) override;
-    // Runs one statement (UTF-8) on the page.
-    void RunScript(const std::string& statement) override;
+    // "movpos(%f, %f)" with the position in decimal degrees. Returns true.
+    bool ShowPosition(double rawLatDdmm, double rawLonDdmm) override;
+    // Runs one statement (UTF-8) on the page. Returns true.
+    bool RunScript(const std::string& statement) override;
 
     bool IsPageLoaded() const { return m_pageLoaded; }
     // The web view; null when the web engine cannot run in this process.

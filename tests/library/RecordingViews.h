@@ -90,11 +90,16 @@ public:
     void RepaintNow() override { log.push_back("curve.RepaintNow"); }
 
     // The map
-    void ShowPosition(double lat, double lon) override
+    bool ShowPosition(double lat, double lon) override
     {
         log.push_back(FormatC("map.ShowPosition %.4f %.4f", lat, lon));
+        return true;
     }
-    void RunScript(const std::string& statement) override { log.push_back("map." + statement); }
+    bool RunScript(const std::string& statement) override
+    {
+        log.push_back("map." + statement);
+        return true;
+    }
 
     struct Progress : IProgressView {
         RecordingViews& r;

@@ -56,7 +56,7 @@ protected:
 TEST_F(MapViewPage, ShowPositionMovesTheMarkerToTheConvertedPosition)
 {
     ASSERT_TRUE(LoadAndWait(map, 143));
-    map.ShowPosition(25.0250, 121.3000);
+    EXPECT_TRUE(map.ShowPosition(25.0250, 121.3000));
     const QVariantMap s = Snapshot(map);
     // Exactly the six-decimal values of "movpos(25.041667, 121.500000)".
     EXPECT_EQ(ToPoint(s["marker"]), std::make_pair(25.041667, 121.5));
