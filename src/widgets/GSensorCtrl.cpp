@@ -168,6 +168,16 @@ void CGSensorCtrl::DrawLegend(QPainter& painter)
     }
 }
 
+void CGSensorCtrl::mousePressEvent(QMouseEvent* event)
+{
+    // The chart keeps the press (and with it the mouse until the release), so the press never
+    // reaches the window, which would start moving with it.
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
 void CGSensorCtrl::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {

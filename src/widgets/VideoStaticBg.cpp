@@ -14,6 +14,16 @@ void CVideoStaticBg::paintEvent(QPaintEvent*)
 {
 }
 
+void CVideoStaticBg::mousePressEvent(QMouseEvent* event)
+{
+    // A press here does nothing; passed on, it would start moving the window and the second
+    // click of a double-click would never arrive.
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
 void CVideoStaticBg::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)

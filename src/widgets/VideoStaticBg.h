@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-// A pane behind the video area: it draws nothing (what lies under it stays), and a
-// double-click sends UM_VIDEO_DBLCLK to the parent.
+// A pane behind the video area: it draws nothing (what lies under it stays), keeps its left
+// presses from the window, and a double-click sends UM_VIDEO_DBLCLK to the parent.
 class CVideoStaticBg : public QWidget {
     Q_OBJECT
 public:
@@ -14,5 +14,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

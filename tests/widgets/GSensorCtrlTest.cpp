@@ -194,6 +194,8 @@ TEST_F(Chart, ALegendReleaseTogglesItsChannel)
     SendMouse(ctrl, QEvent::MouseButtonRelease, QPoint(300, 60));
     for (int c = 0; c < kChannelCount; ++c)
         EXPECT_TRUE(ctrl->ChannelVisible(GSensorChannel(c)));
+    // The chart keeps its presses: the window under it would start moving on one.
+    EXPECT_EQ(parent.presses, 0);
 }
 
 TEST_F(Chart, SwallowsDoubleClicks)

@@ -15,6 +15,7 @@ TEST(VideoStaticBg, DrawsNothingAndReportsDoubleClicks)
 
     Click(pane, QPoint(5, 5));
     EXPECT_TRUE(parent.messages.empty());
+    EXPECT_EQ(parent.presses, 0) << "a press would start moving the window";
     SendMouse(pane, QEvent::MouseButtonDblClick, QPoint(5, 5));
     EXPECT_EQ(parent.messages, std::vector<unsigned>{UM_VIDEO_DBLCLK});
 }
@@ -47,6 +48,7 @@ TEST(VideoStatic, IsANativeNearBlackPaneThatCountsWhileBusy)
 
     Click(pane, QPoint(5, 5));
     EXPECT_TRUE(parent.messages.empty());
+    EXPECT_EQ(parent.presses, 0);
     SendMouse(pane, QEvent::MouseButtonDblClick, QPoint(5, 5));
     EXPECT_EQ(parent.messages, std::vector<unsigned>{UM_VIDEO_DBLCLK});
 }

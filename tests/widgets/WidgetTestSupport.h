@@ -8,11 +8,12 @@
 #include <QWidget>
 #include <vector>
 
-// A parent window that records the private messages its children send and the double-clicks
-// that reach it.
+// A parent window that records the private messages its children send and the presses and
+// double-clicks that reach it.
 class CMessageRecorder : public QWidget {
 public:
     std::vector<unsigned> messages;
+    int presses = 0;
     int doubleClicks = 0;
 
     int Count(unsigned message) const
@@ -32,6 +33,7 @@ protected:
         }
         return QWidget::event(event);
     }
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
     void mouseDoubleClickEvent(QMouseEvent*) override { ++doubleClicks; }
 };
 
