@@ -110,6 +110,28 @@ TEST(AviWalk, ScansUnknownDataFourBytesAtATime)
     });
 }
 
+TEST(AviWalk, LongRunsOfUnknownDataAreScannedToTheEnd)
+{
+    // Hundreds of kilobytes of unknown data: only codes at 4-byte steps from the run's start
+    // count, however far in they lie, and a code in the last 3 bytes of the file is never read.
+    fixture::ByteWriter run;
+    run.zeros(300001).text("gpsa").u32le(4).u32le(7); // 1 byte off the 4-byte steps
+    run.zeros(3 + 200000).text("gsea").u32le(4).u32le(9); // back on them
+    Bytes cutOff = Riff({Hdrl(), Movi(), Chunk("zzzz", Bytes(400, 0))});
+    for (const char c : std::string("gps"))
+        cutOff.push_back(static_cast<uint8_t>(c));
+    Check({
+        {"codes far inside unknown data",
+         Riff({Hdrl(), Movi(), Chunk("zzzz", run.take())}),
+         [](const Bytes& f) {
+             ClipInfo c = Plain(f);
+             c.gsensorRate = 9;
+             return c;
+         }},
+        {"a run that ends with a cut-off code", cutOff, Plain},
+    });
+}
+
 TEST(AviWalk, HeaderArithmetic)
 {
     const auto clip = [](Bytes avih, std::vector<Chunk> streams) {
