@@ -34,23 +34,27 @@ CGSensorCtrl::CGSensorCtrl(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CGSensorCtrl::ClearData()
+int CGSensorCtrl::ClearData()
 {
     samples_.clear();
     timeline_.SetSampleCount(0);
     timeline_.ResetPlayTime();
     update();
+    return 1;
 }
 
-void CGSensorCtrl::AddData(int count, const uint8_t* data)
+int CGSensorCtrl::AddData(int count, const uint8_t* data)
 {
-    if (count <= 0 || !data)
-        return;
+    if (count == 0)
+        return 0;
+    if (count < 0 || !data)
+        return 1;
     const std::span<const uint8_t> bytes(data, static_cast<size_t>(count) * GSensorSample::kSize);
     samples_.reserve(samples_.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         samples_.push_back(GSensorSampleAt(bytes, static_cast<uint32_t>(i)));
     timeline_.SetSampleCount(samples_.size());
+    return 1;
 }
 
 void CGSensorCtrl::UpdateTimeScale()
@@ -63,10 +67,11 @@ void CGSensorCtrl::SetSampleRate(double samplesPerMs)
     timeline_.SetSampleRate(samplesPerMs);
 }
 
-void CGSensorCtrl::SetPlayTime(int32_t ms)
+int CGSensorCtrl::SetPlayTime(int32_t ms)
 {
     timeline_.SetPlayTime(ms);
     update();
+    return 1;
 }
 
 void CGSensorCtrl::SetStopped(bool stopped)

@@ -20,25 +20,21 @@ bool CPngCompassStatic::AddFrame(unsigned id)
     return true;
 }
 
-void CPngCompassStatic::SetHeading(int degrees)
+int CPngCompassStatic::SetHeading(int degrees)
 {
     if (const auto frame = CompassFrameFor(degrees, static_cast<unsigned>(frames_.size())))
         frameIndex_ = *frame;
     update();
+    return 1;
 }
 
-void CPngCompassStatic::SetFrame(unsigned index)
-{
-    TrySetFrame(index);
-}
-
-bool CPngCompassStatic::TrySetFrame(unsigned index)
+int CPngCompassStatic::SetFrame(unsigned index)
 {
     if (index > frames_.size())
-        return false;
+        return 0;
     frameIndex_ = index;
     update();
-    return true;
+    return 1;
 }
 
 void CPngCompassStatic::paintEvent(QPaintEvent*)

@@ -18,11 +18,11 @@ public:
     // or cannot be decoded.
     bool AddFrame(unsigned id);
     // Shows the frame nearest to the heading (any number of degrees). Needs frames.
-    void SetHeading(int degrees) override;
-    // Shows frame `index` (0: the grey rose); an index beyond the frames changes nothing.
-    void SetFrame(unsigned index) override;
-    // The same, reporting whether the index was taken.
-    bool TrySetFrame(unsigned index);
+    // Returns 1.
+    int SetHeading(int degrees) override;
+    // Shows frame `index` (0: the grey rose); an index beyond the frames changes nothing and
+    // returns 0, else 1.
+    int SetFrame(unsigned index) override;
 
     unsigned FrameIndex() const { return frameIndex_; }
     size_t FrameCount() const { return frames_.size(); }

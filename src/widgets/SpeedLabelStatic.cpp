@@ -13,12 +13,13 @@ CSpeedLabelStatic::CSpeedLabelStatic(QWidget* parent) : QWidget(parent)
     RebuildTexts();
 }
 
-void CSpeedLabelStatic::SetSpeed(bool show, uint16_t kmh)
+int CSpeedLabelStatic::SetSpeed(bool show, uint16_t kmh)
 {
     showSpeed_ = show;
     speedKmh_ = kmh;
     RebuildTexts();
     update();
+    return 1;
 }
 
 void CSpeedLabelStatic::SwitchUnit()

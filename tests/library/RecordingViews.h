@@ -77,15 +77,24 @@ public:
     } clipList{*this};
 
     // The curve
-    void ClearData() override { log.push_back("curve.ClearData"); }
-    void AddData(int count, const uint8_t* samples) override
+    int ClearData() override
+    {
+        log.push_back("curve.ClearData");
+        return 1;
+    }
+    int AddData(int count, const uint8_t* samples) override
     {
         log.push_back(FormatC("curve.AddData %d first %d", count,
                               count > 0 ? static_cast<int8_t>(samples[0]) : 0));
+        return count == 0 ? 0 : 1;
     }
     void UpdateTimeScale() override { log.push_back("curve.UpdateTimeScale"); }
     void SetSampleRate(double rate) override { log.push_back(FormatC("curve.SetSampleRate %g", rate)); }
-    void SetPlayTime(int32_t ms) override { log.push_back(FormatC("curve.SetPlayTime %d", ms)); }
+    int SetPlayTime(int32_t ms) override
+    {
+        log.push_back(FormatC("curve.SetPlayTime %d", ms));
+        return 1;
+    }
     void SetStopped(bool stopped) override { log.push_back(FormatC("curve.SetStopped %d", stopped)); }
     void RepaintNow() override { log.push_back("curve.RepaintNow"); }
 
@@ -109,11 +118,20 @@ public:
     } progress{*this};
 
     // The owner and its widgets
-    void SetHeading(int degrees) override { log.push_back(FormatC("compass.SetHeading %d", degrees)); }
-    void SetFrame(unsigned index) override { log.push_back(FormatC("compass.SetFrame %u", index)); }
-    void SetSpeed(bool show, uint16_t kmh) override
+    int SetHeading(int degrees) override
+    {
+        log.push_back(FormatC("compass.SetHeading %d", degrees));
+        return 1;
+    }
+    int SetFrame(unsigned index) override
+    {
+        log.push_back(FormatC("compass.SetFrame %u", index));
+        return 1;
+    }
+    int SetSpeed(bool show, uint16_t kmh) override
     {
         log.push_back(FormatC("speed.SetSpeed %d %u", show, kmh));
+        return 1;
     }
     void ShowProgress(int percent, const std::string& text) override
     {

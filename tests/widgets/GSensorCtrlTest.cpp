@@ -234,3 +234,12 @@ TEST(CellHeightFont, GivesTheRequestedCellHeight)
 }
 
 } // namespace
+
+TEST_F(Chart, DataOperationsReportWhatTheyDid)
+{
+    EXPECT_EQ(ctrl->ClearData(), 1);
+    EXPECT_EQ(ctrl->AddData(0, bytes.data()), 0);
+    EXPECT_EQ(ctrl->AddData(-5, bytes.data()), 1); // appends nothing
+    EXPECT_EQ(ctrl->AddData(2, bytes.data()), 1);
+    EXPECT_EQ(ctrl->SetPlayTime(100), 1);
+}

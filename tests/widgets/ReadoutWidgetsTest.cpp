@@ -90,9 +90,9 @@ TEST_F(Compass, FramesOutsideTheTableAreRefused)
     EXPECT_FALSE(compass.AddFrame(9999));
     EXPECT_EQ(compass.FrameCount(), 8u);
     compass.SetHeading(90);
-    EXPECT_FALSE(compass.TrySetFrame(9));
+    EXPECT_EQ(compass.SetFrame(9), 0);
     EXPECT_EQ(compass.FrameIndex(), 7u);
-    EXPECT_TRUE(compass.TrySetFrame(0));
+    EXPECT_EQ(compass.SetFrame(0), 1);
     EXPECT_EQ(compass.FrameIndex(), 0u);
 
     CPngCompassStatic empty;
