@@ -116,5 +116,5 @@ int RunInfoCommand(const std::vector<std::string>& args)
                                       : ok ? TextBlock(file, info) : file + "\n  not a clip\n";
         std::fputs(text.c_str(), stdout);
     }
-    return std::fflush(stdout) == 0 ? exit : kExitFileError;
+    return exit;
 }

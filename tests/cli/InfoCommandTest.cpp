@@ -135,3 +135,19 @@ TEST(InfoCommand, ReadableBlockAndUsageErrors)
         EXPECT_NE(usage.err.find("usage: velmor-clips info"), std::string::npos);
     }
 }
+
+TEST(InfoCommand, OutputThatCannotBeWrittenIsAFailureWithItsReason)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    fixture::TempDir dir;
+    const auto avi = dir / "FILE0001.AVI";
+    Clip(fixture::CameraClip::Avi).Write(avi);
+    const std::string command = std::string(std::getenv("VELMOR_BINARY_DIR")) +
+                                "/src/cli/velmor-clips info --json '" + avi.string() + "' >/dev/full 2>'" +
+                                (dir / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(Slurp(dir / "err").find("cannot write the output"), std::string::npos);
+}
