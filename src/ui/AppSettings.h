@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PixelGeometry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,16 +22,7 @@ inline constexpr char Bottom[] = "BOTTOM";
 } // namespace SettingsKey
 
 // A rectangle in screen coordinates; right and bottom lie just outside it.
-struct WindowRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool operator==(const WindowRect&) const = default;
-};
+using WindowRect = PixelRect;
 
 // The settings file Qor.ini in the current directory, and the values many parts consult: the
 // interface language and the map option. One object per process, on the user-interface thread.
