@@ -17,7 +17,9 @@ endfunction()
 #            under the user's locale so that locale-dependent formatting shows.
 #   GUI:     a Qt test (label "gui") whose main picks QT_QPA_PLATFORM=offscreen.
 #   XVFB:    a Qt test (label "xvfb") that needs a real X server: it runs on the DISPLAY that
-#            scripts/test provides through xvfb-run.
+#            scripts/test provides through xvfb-run. These tests move the pointer, take the
+#            keyboard focus, grab the screen or play real video, so they hold the resource lock
+#            "x-display" and never run at the same time as each other; the rest stay parallel.
 #   ENVIRONMENT: one variable set for the test's runs (for example sanitizer options).
 # The test mains export VELMOR_TEST_DATA (tests/data) and VELMOR_BINARY_DIR to the tests. (The
 # environment is set there rather than through test properties, which gtest_discover_tests
@@ -51,8 +53,11 @@ function(velmor_add_test name)
     set(T_TIMEOUT 300)
   endif()
   set(environment)
+  if(T_XVFB)
+    list(APPEND environment RESOURCE_LOCK x-display)
+  endif()
   if(T_ENVIRONMENT)
-    set(environment ENVIRONMENT "${T_ENVIRONMENT}")
+    list(APPEND environment ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${label}" TIMEOUT ${T_TIMEOUT} ${environment})
