@@ -11,6 +11,8 @@ public:
 
     // The main window's record of whether the video surface in front of this pane is hidden.
     bool firstShow = true;
+    // A 2-pixel sunken edge around the pane (the normal mode; none in the full view).
+    bool sunkenEdge = true;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
