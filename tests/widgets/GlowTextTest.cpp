@@ -47,7 +47,7 @@ QBrush Repeated(int from, int to, const int (&c0)[4], const int (&c1)[4])
 
 const Scheme kSchemes[] = {
     {"title", [](QPainter& p, const QString& t, int, int em) { return DrawGlowTitle(p, t, em); },
-     50, 4, {200, 0, 0, 240}, {255, 30, 120, 195}, 10, 60, {255, 255, 255, 255}, {15, 1, 1, 1}},
+     76, 4, {200, 0, 0, 240}, {255, 30, 120, 195}, 10, 60, {255, 255, 255, 255}, {15, 1, 1, 1}},
     {"speed", [](QPainter& p, const QString& t, int y, int em) { return DrawGlowSpeed(p, t, 0, y, em); },
      0, -1, {200, 190, 220, 24}, {255, 195, 120, 0}, 10, 40, {255, 255, 188, 0}, {150, 255, 1, 1}},
     {"video", [](QPainter& p, const QString& t, int y, int em) { return DrawGlowVideo(p, t, y, em); },
