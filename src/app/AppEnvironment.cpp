@@ -11,6 +11,10 @@ void PrepareApplicationEnvironment()
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Only the video panes are native windows: by default Qt would make every sibling of a
+    // native widget native too, and those raster children cannot be drawn beside the map's
+    // web view, which composes the window with OpenGL.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 }
 
 void FinishApplicationEnvironment()

@@ -41,7 +41,10 @@ int CQorApp::Run(int argc, char* argv[])
     PrepareApplicationEnvironment();
     QApplication app(argc, argv);
     FinishApplicationEnvironment();
-    QApplication::setApplicationName(QStringLiteral("Velmor PC Viewer"));
+    // WM_CLASS is ("velmor-viewer", the application name): both match the desktop file's
+    // StartupWMClass.
+    QApplication::setApplicationName(QStringLiteral("velmor-viewer"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmor.PcViewer"));
     QApplication::setApplicationVersion(QString::fromLatin1(kViewerVersion));
     InstallFontSubstitutes();
 

@@ -1,5 +1,6 @@
 #include "widgets/VideoStaticBg.h"
 
+#include "widgets/Edge3D.h"
 #include "widgets/PrivateMessage.h"
 
 #include <QMouseEvent>
@@ -13,7 +14,10 @@ CVideoStaticBg::CVideoStaticBg(QWidget* parent) : QWidget(parent)
 
 void CVideoStaticBg::paintEvent(QPaintEvent* event)
 {
-    QPainter(this).fillRect(event->rect(), QColor(5, 5, 5));
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor(5, 5, 5));
+    if (sunkenEdge)
+        DrawEdge(painter, {0, 0, width(), height()}, Edge::Sunken);
 }
 
 void CVideoStaticBg::mousePressEvent(QMouseEvent* event)
