@@ -35,7 +35,7 @@ void CModalAnswerer::ExpectFile(const QString& path)
             return;
         }
         files->selectFile(path);
-        files->accept();
+        dialog.accept(); // QFileDialog::accept, through the public base
     });
 }
 

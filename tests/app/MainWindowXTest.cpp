@@ -1,0 +1,178 @@
+// The whole main window on a real X server (Xvfb) with real libVLC and the real map page: what it
+// shows, and how it answers the pointer.
+#include "app/QorDlg.h"
+#include "app/WindowTestEnvironment.h"
+#include "map/HtmlMapDlg.h"
+#include "playback/IVideoPlayer.h"
+#include "playback/TestClips.h"
+#include "support/ModalAnswerer.h"
+#include "widgets/FakeX11Input.h"
+#include "widgets/VideoStatic.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+
+QImage GrabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+bool Colourful(const QColor& c)
+{
+    return c.hsvSaturation() > 150 && c.value() > 150;
+}
+
+int ColourfulPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += Colourful(image.pixelColor(x, y));
+    }
+    return count;
+}
+
+// A started window at its default place and size, with its native panes and its map page.
+struct ShownWindow {
+    WindowTestEnvironment environment;
+    CModalAnswerer answerer;
+    CQorDlg window;
+
+    ShownWindow()
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.VideoPanesReady(); }, kTimeoutMs));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window.MapView() && window.MapView()->IsPageLoaded(); }, kTimeoutMs));
+    }
+    ~ShownWindow() { window.close(); }
+};
+
+TEST(MainWindowOnX, DrawsItsSkinTheMapAndAClipInOneGrab)
+{
+    ShownWindow shown;
+    CQorDlg& window = shown.window;
+    ASSERT_EQ(window.geometry(), QRect(0, 0, 800, 560));
+    ASSERT_TRUE(window.FrontPlayer().IsLoaded());
+    ASSERT_TRUE(window.RearPlayer().IsLoaded());
+
+    // A clip played into the front pane through the player's window.
+    CVideoStatic* front = window.Controls().frontVideo;
+    front->show();
+    window.FrontPlayer().Open(GetTestClips().mov.path);
+    window.FrontPlayer().Play();
+    const QRect frontArea = front->geometry().adjusted(4, 4, -4, -4);
+    QImage shot;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            shot = GrabScreen();
+            return ColourfulPixels(shot, frontArea) > frontArea.width() * frontArea.height() / 2;
+        },
+        kTimeoutMs))
+        << "the clip never appeared in the front pane";
+
+    EXPECT_EQ(shot.pixelColor(258, 540), QColor(5, 5, 5)) << "background between the buttons";
+    // The glow title: bright pixels in the title band right of the logo, none in the gap
+    // between the logo (ending at x = 167) and the title.
+    int titlePixels = 0;
+    for (int y = 4; y < 40; ++y) {
+        for (int x = 171; x < 300; ++x)
+            titlePixels += shot.pixelColor(x, y).value() > 150;
+        for (int x = 167; x < 171; ++x)
+            EXPECT_EQ(shot.pixelColor(x, y), QColor(5, 5, 5)) << x << "," << y;
+    }
+    EXPECT_GT(titlePixels, 200);
+    // The grip: lines from (W - d, H) to (W, H - d).
+    for (int d : {25, 20, 15, 10})
+        EXPECT_EQ(shot.pixelColor(800 - d + 5, 560 - 5), QColor(150, 150, 150)) << d;
+    // The map page drew in its area beside the native panes: its light tile background.
+    const QRect mapArea = window.MapView()->geometry();
+    int light = 0;
+    for (int y = mapArea.top() + 10; y < mapArea.bottom() - 10; y += 4) {
+        for (int x = mapArea.left() + 10; x < mapArea.right() - 10; x += 4)
+            light += shot.pixelColor(x, y).value() > 180;
+    }
+    EXPECT_GT(light, 1000) << "the map area is blank";
+    window.FrontPlayer().Stop();
+}
+
+TEST(MainWindowOnX, WithoutLibvlcWarnsTwiceAndStillWorks)
+{
+    WindowTestEnvironment environment;
+    environment.SetText("VELMOR_LIBVLC", "/nonexistent/libvlc.so.5");
+    CModalAnswerer answerer;
+    answerer.ExpectBox(QMessageBox::Ok);
+    answerer.ExpectBox(QMessageBox::Ok);
+    CQorDlg window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.VideoPanesReady(); }, kTimeoutMs));
+
+    ASSERT_EQ(answerer.SeenModals().size(), 2u);
+    for (const auto& box : answerer.SeenModals()) {
+        EXPECT_EQ(box.caption, "Warning");
+        EXPECT_EQ(box.text, "Loading video component failed. Please reinstall this program again.");
+        EXPECT_TRUE(box.plainText);
+    }
+    EXPECT_TRUE(answerer.Unexpected().empty());
+    EXPECT_FALSE(window.FrontPlayer().IsLoaded());
+
+    // It lays out, paints and answers: the maximise button fills the screen and back.
+    window.resize(1280, 720);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.MapView()->x() == 1035; }, kTimeoutMs));
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(258, 700), QColor(5, 5, 5));
+    window.close();
+}
+
+// Pointer drags on the window's own surface, as a hand would make them through the X server.
+TEST(MainWindowOnX, SplittersGripAndFreeSurfaceFollowThePointer)
+{
+    CFakeX11Input input;
+    ASSERT_TRUE(input.Ready()) << "no X display or no X test extension library";
+    ShownWindow shown;
+    CQorDlg& window = shown.window;
+    const auto drag = [&](QPoint from, QPoint to) {
+        input.Press(from.x(), from.y());
+        QTest::qWait(50);
+        input.MoveTo((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+        QTest::qWait(50);
+        input.MoveTo(to.x(), to.y());
+        QTest::qWait(50);
+        input.Release(to.x(), to.y());
+    };
+    CHtmlMapDlg* map = window.MapView();
+
+    // The panel splitter (550..555) dragged to x = 400: the right column is 800 - 400 - 10 wide.
+    drag({552, 200}, {400, 200});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map->x() == 405; }, kTimeoutMs)) << map->x();
+    // Dragged to the right edge: the column stops at 20 pixels.
+    drag({402, 200}, {799, 200});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map->width() == 20; }, kTimeoutMs)) << map->width();
+    // The map splitter (below the map) dragged up past the top: the map stops at 20.
+    drag({785, 290}, {785, 10});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map->height() == 20; }, kTimeoutMs));
+
+    // The grip never makes the window smaller than 800 x 560, and grows it.
+    drag({795, 555}, {300, 300});
+    QTest::qWait(200);
+    EXPECT_EQ(window.size(), QSize(800, 560));
+    drag({795, 555}, {900, 700});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(900, 700); }, kTimeoutMs))
+        << window.width() << "x" << window.height();
+
+    // A drag on free surface (the title) moves the window.
+    drag({330, 30}, {380, 70});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(50, 40); }, kTimeoutMs))
+        << window.x() << "," << window.y();
+}
+
+} // namespace
