@@ -53,8 +53,9 @@ public:
     virtual void SetMute(bool mute) = 0;
 
     // Writes the current picture, at its own size, to a file (UTF-8 path). libVLC writes PNG data
-    // whatever the extension says.
-    virtual void TakeSnapshot(const std::string& path) = 0;
+    // whatever the extension says. Returns libVLC's result: 0 when the file was written, -1 when
+    // not (no picture, a stopped player, a player that is not loaded).
+    virtual int TakeSnapshot(const std::string& path) = 0;
     // Shows (or hides) a green text of the given pixel size in the picture's top-left corner.
     virtual int SetMarquee(const std::string& text, int size, bool enable) = 0;
 };

@@ -259,11 +259,12 @@ void CVlcPlayer::SetMute(bool mute)
         VLC_ENTRY(libvlc_audio_set_mute)(player, mute ? 1 : 0);
 }
 
-void CVlcPlayer::TakeSnapshot(const std::string& path)
+int CVlcPlayer::TakeSnapshot(const std::string& path)
 {
     // Video output 0 at the picture's own width and height.
-    if (loaded)
-        VLC_ENTRY(libvlc_video_take_snapshot)(player, 0, path.c_str(), 0, 0);
+    if (!loaded)
+        return -1;
+    return VLC_ENTRY(libvlc_video_take_snapshot)(player, 0, path.c_str(), 0, 0);
 }
 
 int CVlcPlayer::SetMarquee(const std::string& text, int size, bool enable)

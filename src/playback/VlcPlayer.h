@@ -43,7 +43,7 @@ public:
     void SetRate(float newRate) override;
     void SetVolume(int newVolume) override;
     void SetMute(bool mute) override;
-    void TakeSnapshot(const std::string& path) override;
+    int TakeSnapshot(const std::string& path) override;
     int SetMarquee(const std::string& text, int size, bool enable) override;
 
     // The libVLC media player in use (changes with Recreate), for checks that ask libVLC itself.

@@ -16,4 +16,6 @@ enum PrivateMessage : unsigned {
     UM_VOLUME_CHANGED = 0xC0C,
     UM_SEEK = 0xC0D,
     UM_REAR_PLAYER_END = 0xC0E,
+    // The rear player's state (wParam: libVLC's state number), for the rewind-and-hold.
+    UM_REAR_PLAYER_STATE = 0xC0F,
 };

@@ -48,7 +48,7 @@ TEST_P(VlcPlayerUnloadedTest, EveryOperationDoesNothing)
     EXPECT_EQ(player.Recreate(), 0);
 
     const std::string snapshot = std::filesystem::temp_directory_path() / "velmor-unloaded.png";
-    player.TakeSnapshot(snapshot);
+    EXPECT_EQ(player.TakeSnapshot(snapshot), -1);
     EXPECT_FALSE(std::filesystem::exists(snapshot));
 }
 

@@ -98,7 +98,8 @@ TEST_F(VlcWindowTest, DrawsIntoTheWindowWithMarqueeAndTakesAPngSnapshot)
     ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPaused));
     QTemporaryDir folder;
     const QString snapshot = folder.filePath("shot.jpg");
-    player.TakeSnapshot(snapshot.toStdString());
+    // The snapshot is written before the call returns.
+    EXPECT_EQ(player.TakeSnapshot(snapshot.toStdString()), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(snapshot).size() > 0; }, kTimeoutMs));
 
     QImageReader reader(snapshot);

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "playback/IVideoPlayer.h"
+#include "playback/PlaybackHost.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+class CClipLibrary;
+class IGSensorCurve;
+
+// The main window's playback logic: which files the front and rear players play, clip starts,
+// the play, stop and speed commands, opening a source, seeking, volume, snapshots, the end of a
+// clip and the window timers. The window forwards commands, sent messages, the posted player
+// messages and timer ticks here and implements IPlaybackHost. Everything runs on the
+// user-interface thread except the two player callbacks.
+//
+// Every player message carries the generation of the media it belongs to; a player's generation
+// moves on whenever its media is stopped or replaced, so messages of an earlier media are
+// dropped.
+class CPlaybackControl {
+public:
+    // Window timers.
+    static constexpr int kMarqueeTimer = 102;    // 300 ms, speed-label refresh
+    static constexpr int kSeekTimer = 103;       // 500 ms, applies a pending seek
+    static constexpr int kDeferredTimer = 105;   // 100 ms, delayed clip start
+    static constexpr int kOpenGuardTimer = 106;  // 100 s, releases the open guard
+    static constexpr int kListStartTimer = 107;  // 200 ms, the wait before a list start
+
+    CPlaybackControl(IPlaybackHost& host, IVideoPlayer& front, IVideoPlayer& rear,
+                     CClipLibrary& library, IGSensorCurve* curve);
+    CPlaybackControl(const CPlaybackControl&) = delete;
+    CPlaybackControl& operator=(const CPlaybackControl&) = delete;
+
+    // Attaches the player callbacks, sets the start volumes (front 200, rear 0) and starts
+    // timers 103 and 105.
+    void Initialize();
+
+    // libVLC's player callbacks (owner: this object). They only post.
+    static void OnFrontPlayerEvent(const libvlc_event_t* event, void* owner);
+    static void OnRearPlayerEvent(const libvlc_event_t* event, void* owner);
+
+    // Commands
+    void OpenSource();                                 // 1001, runs the media source dialog
+    void OpenSource(const MediaSourceChoice& choice);  // a source given on the command line
+    void Snapshot();                                   // 1006
+    void TogglePlay();                                 // 1015
+    void StopPlayback();                               // 1016
+    void Faster();                                     // 1017
+    void Slower();                                     // 1018
+    void ToggleAutoPlayNext();                         // 1021
+    void ToggleMute(bool muted);                       // 1046: the sound button's altShown
+
+    // Sent messages
+    void OnGroupActivate(int group);                   // UM_GROUP_ACTIVATE
+    void OnFileActivate(int clip);                     // UM_FILE_ACTIVATE
+    // The position slider's new position: UM_SEEK (fromUmSeek, with the immediate telemetry
+    // update) or the slider's own action.
+    void OnSeek(int sliderPosition, bool fromUmSeek);
+    void SetVolumeFromSlider(int volume);              // 0 ... 100; UM_VOLUME_CHANGED
+
+    // A posted player message (UM_PLAYER_*, UM_REAR_PLAYER_*).
+    void OnPlayerMessage(unsigned message, std::uintptr_t wParam, std::uint32_t generation);
+    // A window timer tick; false for a timer that is not this object's.
+    bool OnTimer(int id);
+
+    // The unlock command's work: CClipLibrary::UnlockChecked, after which the remembered paths
+    // of the playing pair follow the new names.
+    int UnlockChecked(int* failures = nullptr);
+
+    // Building blocks, public for the window and tests.
+    void StartClip(int index);
+    void StartRear(const std::string& clipPath);
+    void UpdateRateMarquee();
+    // The front file of a clip: its front companion, else the clip's own file.
+    static std::string FrontFileOf(const std::string& clipPath);
+
+    // State
+    int rateIndex = 7;
+    int marqueeRefreshCount = 10;
+    bool autoPlayNext = true;
+    int sourceKind = 0;  // 0 disk, 1 folder, 2 file
+    std::string sourcePath;
+    std::string startPath;
+    std::string lastFrontPath;
+    int deferredClip = -1;
+    int deferredCountdown = 0;
+    std::atomic<std::int64_t> seekTargetMs{0};
+    std::atomic<bool> openPending{false};
+
+    std::uint32_t FrontGeneration() const { return frontGeneration_.load(); }
+    std::uint32_t RearGeneration() const { return rearGeneration_.load(); }
+
+private:
+    struct PlayerSlot {
+        PlayerSlot(IVideoPlayer& p, std::atomic<std::uint32_t>& g) : player(p), generation(g) {}
+        IVideoPlayer& player;
+        std::atomic<std::uint32_t>& generation;
+        std::string mediaPath;       // what the player opened last
+        bool reopen = false;         // mediaPath was renamed: open it again before playing
+        bool showsPicture = false;   // played since its last stop or re-creation
+        bool holdWhenPlaying = false;// rewind-and-hold: pause once it reports playing
+    };
+
+    // Player steps that keep the slot's state and the generation right.
+    void Open(PlayerSlot& slot, const std::string& path);
+    void Play(PlayerSlot& slot);
+    void Stop(PlayerSlot& slot);
+    void Recreate(PlayerSlot& slot);
+    void ApplySettings(PlayerSlot& slot);
+    void StopBoth();
+    void ResetRate();
+
+    bool ListEmpty() const;
+    bool ValidClip(int index) const;
+    void SetOpenGuard();
+    void ReleaseOpenGuard();
+    void CancelListStart();
+
+    void StartClipSteps(int index);
+    void StartFirstClip();
+    void PrepareOpen();
+    void BeginListStart(unsigned message, int index);
+    void StartSpeedLabel();
+    void OpenChosenSource(const MediaSourceChoice& choice);
+    void OpenFile(const std::string& path);
+    bool LoadTree(const std::string& path);
+    void RunListStart();
+
+    void OnPlayerTime(std::uint32_t timeMs);
+    void OnPlayerState(std::uintptr_t state);
+    void OnPlayerEnd();
+    void OnPlayerError();
+    void PlayNextClip(int next);
+    void WrapToFirstClip();
+    void RewindAndHold();
+    void ApplySeek();
+    void DeferredTick();
+    void RefreshSpeedLabel();
+
+    bool TakeSnapshot(PlayerSlot& slot, const std::string& path);
+    void FollowRename(const std::string& from, const std::string& to);
+
+    IPlaybackHost& host_;
+    CClipLibrary& library_;
+    IGSensorCurve* curve_;
+    std::atomic<std::uint32_t> frontGeneration_{1};
+    std::atomic<std::uint32_t> rearGeneration_{1};
+    PlayerSlot front_;
+    PlayerSlot rear_;
+    int volume_ = 100;
+    bool muted_ = false;
+    // A list activation waiting for its 200 ms: the message and its index.
+    unsigned listStartMessage_ = 0;
+    int listStartIndex_ = -1;
+};

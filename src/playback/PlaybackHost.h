@@ -1,0 +1,70 @@
+#pragma once
+
+#include "playback/IVideoPlayer.h"
+
+#include <cstdint>
+#include <string>
+
+// The two video surfaces of the main window.
+enum class VideoSurface { Front, Rear };
+
+// The source chosen in the media source dialog, numbered as the dialog numbers its radio
+// buttons.
+struct MediaSourceChoice {
+    static constexpr int kDisk = 0;
+    static constexpr int kFile = 1;
+    static constexpr int kFolder = 2;
+
+    int source = kDisk;
+    // The drive's mount point, the chosen file or the chosen folder.
+    std::string path;
+};
+
+// What the playback logic asks of the main window. Everything runs on the user-interface
+// thread except PostPlayerMessage, which libVLC's threads call.
+class IPlaybackHost {
+public:
+    virtual ~IPlaybackHost() = default;
+
+    // Queues a player message (UM_*) for the user-interface thread, which hands it back to
+    // CPlaybackControl::OnPlayerMessage with the same three values. Safe from any thread; never
+    // blocks.
+    virtual void PostPlayerMessage(unsigned message, std::uintptr_t wParam,
+                                   std::uint32_t generation) = 0;
+
+    // Window timers: starting a running timer restarts its period. Ticks go to
+    // CPlaybackControl::OnTimer.
+    virtual void SetTimer(int id, int periodMs) = 0;
+    virtual void KillTimer(int id) = 0;
+
+    // Show: when the surface's background has firstShow set, clear it and show the surface.
+    // Hide: when firstShow is not set, hide the surface and set it.
+    virtual void ShowSurface(VideoSurface surface) = 0;
+    virtual void HideSurface(VideoSurface surface) = 0;
+    // The surface's native window, when it has one yet.
+    virtual bool SurfaceWindow(VideoSurface surface, NativeWindow& window) = 0;
+    // The front surface's busy state (the count of examined files while a source loads),
+    // repainted at once.
+    virtual void SetFrontBusy(bool busy) = 0;
+    virtual void FitVideos() = 0;
+
+    // Position slider (0 ... 1000), repainted.
+    virtual void SetPositionSlider(int position) = 0;
+    virtual bool PositionSliderDragged() = 0;
+    // Play button pictures, repainted.
+    virtual void SetPlayButton(bool altShown, bool greyed) = 0;
+    // GPS indicator in colour or grey, repainted.
+    virtual void SetGpsInColour(bool inColour) = 0;
+    // The switches of the G-sensor curve and the map.
+    virtual bool CurveEnabled() = 0;
+    virtual bool MapEnabled() = 0;
+
+    // A modal message box with an OK button; an empty caption means the application's name.
+    virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+    // The media source dialog; false when cancelled.
+    virtual bool ChooseMediaSource(MediaSourceChoice& choice) = 0;
+    // The save-file dialog of a snapshot (JPEG or PNG, overwrite prompt); false when cancelled.
+    virtual bool ChooseSnapshotFile(std::string& path) = 0;
+    // Rewrites the PNG picture at pngPath as JPEG data at jpegPath; false on failure.
+    virtual bool ConvertPngToJpeg(const std::string& pngPath, const std::string& jpegPath) = 0;
+};

@@ -1,0 +1,174 @@
+#include "playback/PlaybackControl.h"
+
+#include "library/ClipLibrary.h"
+#include "ui/PrivateMessages.h"
+
+#include <algorithm>
+
+// Opening a source ------------------------------------------------------------------------------
+
+void CPlaybackControl::OpenSource()
+{
+    if (!ListEmpty() && openPending)
+        return;
+    PrepareOpen();
+    MediaSourceChoice choice;
+    if (host_.ChooseMediaSource(choice))
+        OpenChosenSource(choice);
+}
+
+void CPlaybackControl::OpenSource(const MediaSourceChoice& choice)
+{
+    if (!ListEmpty() && openPending)
+        return;
+    PrepareOpen();
+    OpenChosenSource(choice);
+}
+
+// Before the dialog, so that a cancelled dialog leaves playback stopped.
+void CPlaybackControl::PrepareOpen()
+{
+    CancelListStart();
+    seekTargetMs = 0;
+    StopBoth();
+    ResetRate();
+}
+
+void CPlaybackControl::OpenChosenSource(const MediaSourceChoice& choice)
+{
+    switch (choice.source) {
+    case MediaSourceChoice::kFile:
+        sourceKind = 2;
+        OpenFile(choice.path);
+        break;
+    case MediaSourceChoice::kFolder:
+        sourceKind = 1;
+        if (LoadTree(choice.path)) {
+            deferredClip = 0;
+            deferredCountdown = 5;
+        }
+        break;
+    default:
+        sourceKind = 0;
+        if (LoadTree(choice.path))
+            StartFirstClip();
+        break;
+    }
+}
+
+void CPlaybackControl::OpenFile(const std::string& path)
+{
+    library_.Clear();
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (!library_.LoadSource(folder, name) || ListEmpty())
+        return;
+    startPath = path;
+    NativeWindow window = 0;
+    if (!host_.SurfaceWindow(VideoSurface::Front, window))
+        return;
+    front_.player.SetWindow(window);
+    StartFirstClip();
+}
+
+// Loads a disk or folder tree behind the open guard; true when it holds clips.
+bool CPlaybackControl::LoadTree(const std::string& path)
+{
+    SetOpenGuard();
+    sourcePath = path;
+    if (path.empty()) {
+        ReleaseOpenGuard();
+        return false;
+    }
+    library_.Clear();
+    // The front surface shows the count of examined files while the tree loads.
+    host_.ShowSurface(VideoSurface::Front);
+    host_.SetFrontBusy(true);
+    library_.LoadSource(path, "");
+    host_.SetFrontBusy(false);
+    if (ListEmpty()) {
+        ReleaseOpenGuard();
+        host_.HideSurface(VideoSurface::Front);
+        return false;
+    }
+    return true;
+}
+
+// The first clip of a disk or file source, at once.
+void CPlaybackControl::StartFirstClip()
+{
+    library_.MarkCurrentClip(0);
+    library_.SelectClip(0);
+    const std::string clipPath = library_.CurrentClipPath();
+    const std::string frontFile = FrontFileOf(clipPath);
+    Open(front_, frontFile);
+    host_.ShowSurface(VideoSurface::Front);
+    host_.SetPlayButton(true, false);
+    host_.FitVideos();
+    Play(front_);
+    lastFrontPath = frontFile;
+    StartRear(clipPath);
+    // The rate was put back to 1.0: a label of the earlier speed must go.
+    StartSpeedLabel();
+}
+
+// List starts -----------------------------------------------------------------------------------
+
+void CPlaybackControl::OnGroupActivate(int group)
+{
+    BeginListStart(UM_GROUP_ACTIVATE, group);
+}
+
+void CPlaybackControl::OnFileActivate(int clip)
+{
+    BeginListStart(UM_FILE_ACTIVATE, clip);
+}
+
+// Stops both players and starts the chosen clip 200 ms later (timer 107). The open guard is set
+// at once, so a second activation or OPEN during the wait changes nothing; the stop makes an
+// end-of-clip message of the old clip stale.
+void CPlaybackControl::BeginListStart(unsigned message, int index)
+{
+    if (openPending || index == -1)
+        return;
+    StopBoth();
+    SetOpenGuard();
+    listStartMessage_ = message;
+    listStartIndex_ = index;
+    host_.SetTimer(kListStartTimer, 200);
+}
+
+void CPlaybackControl::CancelListStart()
+{
+    if (listStartMessage_ == 0)
+        return;
+    host_.KillTimer(kListStartTimer);
+    listStartMessage_ = 0;
+    listStartIndex_ = -1;
+    ReleaseOpenGuard();
+}
+
+void CPlaybackControl::RunListStart()
+{
+    host_.KillTimer(kListStartTimer);
+    const unsigned message = listStartMessage_;
+    const int index = listStartIndex_;
+    listStartMessage_ = 0;
+    listStartIndex_ = -1;
+    // The list may have changed during the wait (a modal box runs the event loop).
+    int clip = -1;
+    if (message == UM_FILE_ACTIVATE) {
+        if (library_.MarkCurrentClip(index))
+            clip = index;
+    } else if (message == UM_GROUP_ACTIVATE) {
+        library_.MarkCurrentGroup(index);
+        if (!ListEmpty())
+            clip = std::min(library_.currentClip, static_cast<int>(library_.clips.size()) - 1);
+    }
+    if (!ValidClip(clip)) {
+        ReleaseOpenGuard();
+        return;
+    }
+    StartClip(clip);
+}

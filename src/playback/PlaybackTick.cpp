@@ -1,0 +1,216 @@
+#include "playback/PlaybackControl.h"
+
+#include "library/ClipLibrary.h"
+#include "ui/AppStrings.h"
+#include "ui/PrivateMessages.h"
+
+#include <algorithm>
+
+// Player messages -------------------------------------------------------------------------------
+
+void CPlaybackControl::OnPlayerMessage(unsigned message, std::uintptr_t wParam,
+                                       std::uint32_t generation)
+{
+    if (message == UM_REAR_PLAYER_STATE) {
+        if (generation == rearGeneration_ && wParam == libvlc_Playing && rear_.holdWhenPlaying) {
+            rear_.holdWhenPlaying = false;
+            rear_.player.Pause();
+        }
+        return;
+    }
+    // Everything else comes from the front player, and only its current media counts.
+    if (generation != frontGeneration_)
+        return;
+    switch (message) {
+    case UM_PLAYER_TIME:
+        OnPlayerTime(static_cast<std::uint32_t>(wParam));
+        break;
+    case UM_PLAYER_STATE:
+        OnPlayerState(wParam);
+        break;
+    case UM_PLAYER_END:
+        OnPlayerEnd();
+        break;
+    case UM_PLAYER_ERROR:
+        OnPlayerError();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlaybackControl::OnPlayerTime(std::uint32_t timeMs)
+{
+    // A time posted before a seek was asked for would move everything back.
+    if (seekTargetMs != 0)
+        return;
+    ReleaseOpenGuard();
+    const std::int64_t t = timeMs;
+    if (!host_.PositionSliderDragged()) {
+        const std::int64_t length = front_.player.GetLength();
+        const int position = length > 0 ? static_cast<int>(static_cast<double>(t) * 1000.0 / length) : 0;
+        host_.SetPositionSlider(std::clamp(position, 0, 1000));
+    }
+    const int fix = library_.ShowTelemetryAt(t, host_.CurveEnabled(), host_.MapEnabled());
+    host_.SetGpsInColour(fix != 0);
+}
+
+void CPlaybackControl::OnPlayerState(std::uintptr_t state)
+{
+    switch (state) {
+    case libvlc_Playing:
+        host_.SetPlayButton(true, false);
+        if (front_.holdWhenPlaying) {
+            front_.holdWhenPlaying = false;
+            front_.player.Pause();
+        }
+        break;
+    case libvlc_Paused:
+        host_.SetPlayButton(false, false);
+        break;
+    case libvlc_Opening:
+    case libvlc_Stopped:
+        host_.SetGpsInColour(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlaybackControl::OnPlayerError()
+{
+    ReleaseOpenGuard();
+    host_.ShowMessage(LoadPlatformString(102), "");
+}
+
+// End of clip -----------------------------------------------------------------------------------
+
+void CPlaybackControl::OnPlayerEnd()
+{
+    if (!autoPlayNext) {
+        RewindAndHold();
+        return;
+    }
+    if (ListEmpty())
+        return;
+    const int last = static_cast<int>(library_.clips.size()) - 1;
+    const int current = std::min(library_.currentClip, last);
+    if (current >= 0 && current + 1 <= last)
+        PlayNextClip(current + 1);
+    else
+        WrapToFirstClip();
+}
+
+void CPlaybackControl::PlayNextClip(int next)
+{
+    library_.MarkCurrentClip(next);
+    library_.SelectClip(next);
+    const std::string clipPath = library_.ClipPath(next);
+    startPath = FrontFileOf(clipPath);
+    if (!lastFrontPath.empty() && startPath == lastFrontPath) {
+        // The other file of the pair just played: move on through a second end of clip.
+        host_.PostPlayerMessage(UM_PLAYER_END, 1, frontGeneration_);
+        seekTargetMs = 0;
+        return;
+    }
+    Open(front_, startPath);
+    host_.FitVideos();
+    Play(front_);
+    lastFrontPath = startPath;
+    StartRear(clipPath);
+    StartSpeedLabel();
+}
+
+// The wrap does not refresh the speed label: both players keep the label they have.
+void CPlaybackControl::WrapToFirstClip()
+{
+    StopBoth();
+    library_.MarkCurrentClip(0);
+    library_.SelectClip(0);
+    const std::string clipPath = library_.ClipPath(0);
+    startPath = FrontFileOf(clipPath);
+    Open(front_, startPath);
+    host_.FitVideos();
+    Play(front_);
+    lastFrontPath = startPath;
+    StartRear(clipPath);
+}
+
+// Shows the first picture, paused: each player is paused once it reports playing (a pause sent
+// while the media still opens is lost).
+void CPlaybackControl::RewindAndHold()
+{
+    if (front_.player.IsLoaded()) {
+        Stop(front_);
+        Play(front_);
+        front_.holdWhenPlaying = true;
+    }
+    if (rear_.player.IsLoaded()) {
+        Stop(rear_);
+        Play(rear_);
+        rear_.holdWhenPlaying = !rear_.mediaPath.empty();
+    }
+    host_.SetPositionSlider(0);
+    if (curve_)
+        curve_->SetPlayTime(0);
+}
+
+// Timers ----------------------------------------------------------------------------------------
+
+bool CPlaybackControl::OnTimer(int id)
+{
+    switch (id) {
+    case kMarqueeTimer:
+        RefreshSpeedLabel();
+        return true;
+    case kSeekTimer:
+        ApplySeek();
+        return true;
+    case kDeferredTimer:
+        DeferredTick();
+        return true;
+    case kOpenGuardTimer:
+        openPending = false;
+        host_.KillTimer(kOpenGuardTimer);
+        return true;
+    case kListStartTimer:
+        RunListStart();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CPlaybackControl::RefreshSpeedLabel()
+{
+    UpdateRateMarquee();
+    if (marqueeRefreshCount != 0)
+        --marqueeRefreshCount;
+    else
+        host_.KillTimer(kMarqueeTimer);
+}
+
+void CPlaybackControl::ApplySeek()
+{
+    const std::int64_t target = seekTargetMs;
+    if (target == 0)
+        return;
+    if (front_.player.IsLoaded())
+        front_.player.SetTime(target);
+    if (rear_.player.IsLoaded())
+        rear_.player.SetTime(target);
+    library_.RedrawDrivenPath(static_cast<std::uint32_t>(target));
+    seekTargetMs = 0;
+}
+
+void CPlaybackControl::DeferredTick()
+{
+    if (deferredCountdown == 0 || deferredCountdown == -1)
+        return;
+    if (--deferredCountdown != 0 || deferredClip == -1)
+        return;
+    if (ValidClip(deferredClip))
+        StartClipSteps(deferredClip);
+    else
+        ReleaseOpenGuard();
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "parser/TextFormat.h"
+#include "playback/IVideoPlayer.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+// An IVideoPlayer that writes every call to a shared log ("front.Open /x/MOVI0001F.MOV") and
+// keeps the state a test asks about. Stop delivers the Stopped event at once, on the calling
+// thread, as libVLC does; every other event is raised by the test with Fire.
+class FakePlayer : public IVideoPlayer {
+public:
+    FakePlayer(const char* name, std::vector<std::string>& log) : name_(name), log_(log) {}
+
+    bool loaded = true;
+    bool playing = false;
+    bool paused = true;
+    std::int64_t length = 60000;
+    std::string media;
+    float rate = 1.0f;
+    int volume = 200;
+    bool muted = false;
+    int marqueeWrites = 0;
+    std::string marqueeText;
+    int marqueeSize = 0;
+    bool marqueeShown = false;
+    // What TakeSnapshot returns; on 0 it writes "PNG" into the file, as libVLC writes PNG data.
+    int snapshotResult = 0;
+
+    // Raises a libVLC event through the attached callback.
+    void Fire(libvlc_event_type_t type, std::int64_t newTime = 0)
+    {
+        libvlc_event_t event{};
+        event.type = type;
+        event.p_obj = this;
+        if (type == libvlc_MediaPlayerTimeChanged)
+            event.u.media_player_time_changed.new_time = newTime;
+        if (callback_)
+            callback_(&event, owner_);
+    }
+
+    bool IsLoaded() const override { return loaded; }
+    bool IsPlaying() const override { return playing; }
+    bool IsPaused() const override { return paused; }
+    int Recreate() override
+    {
+        Log("Recreate");
+        if (!loaded || media.empty())
+            return 0;
+        media.clear();
+        rate = 1.0f;
+        marqueeShown = false;
+        marqueeText.clear();
+        return 1;
+    }
+    void SetWindow(NativeWindow window) override { Log(FormatC("SetWindow %lu", static_cast<unsigned long>(window))); }
+    void AttachEvents(void* owner, PlayerEventCallback callback) override
+    {
+        owner_ = owner;
+        callback_ = callback;
+    }
+    void Open(const std::string& path) override
+    {
+        Log("Open " + path);
+        media = path;
+    }
+    void Play() override
+    {
+        Log("Play");
+        playing = true;
+        paused = false;
+    }
+    void Pause() override
+    {
+        Log("Pause");
+        playing = false;
+        paused = true;
+    }
+    void Stop() override
+    {
+        Log("Stop");
+        const bool wasActive = playing || !paused;
+        playing = false;
+        paused = false;
+        if (wasActive)
+            Fire(libvlc_MediaPlayerStopped);
+    }
+    std::int64_t GetLength() const override { return loaded ? length : -1; }
+    std::int64_t GetTime() const override { return loaded ? 0 : -1; }
+    void SetTime(std::int64_t ms) override { Log(FormatC("SetTime %lld", static_cast<long long>(ms))); }
+    void SetRate(float newRate) override
+    {
+        Log(FormatC("SetRate %.1f", newRate));
+        rate = newRate;
+    }
+    void SetVolume(int newVolume) override
+    {
+        Log(FormatC("SetVolume %d", newVolume));
+        volume = newVolume;
+    }
+    void SetMute(bool mute) override { muted = mute; }
+    int TakeSnapshot(const std::string& path) override
+    {
+        Log("TakeSnapshot " + path);
+        if (snapshotResult == 0)
+            std::ofstream(path) << "PNG";
+        return snapshotResult;
+    }
+    int SetMarquee(const std::string& text, int size, bool enable) override
+    {
+        ++marqueeWrites;
+        marqueeText = text;
+        marqueeSize = size;
+        marqueeShown = enable;
+        return loaded ? 1 : 0;
+    }
+
+private:
+    void Log(const std::string& call) { log_.push_back(std::string(name_) + "." + call); }
+
+    const char* name_;
+    std::vector<std::string>& log_;
+    void* owner_ = nullptr;
+    PlayerEventCallback callback_ = nullptr;
+};

@@ -1,0 +1,257 @@
+// Opening a source, starts from the lists and the open guard.
+
+#include "PlaybackFixture.h"
+
+#include "ui/AppStrings.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class OpenSourceTest : public PlaybackFixture {};
+
+TEST_F(OpenSourceTest, StopsAndResetsTheSpeedBeforeTheDialogAndACancelKeepsItSo)
+{
+    TwoPairs();
+    OpenCard();
+    control.Faster();
+    log.clear();
+    host.sourceAnswer.reset();
+    FirstTime();
+    control.OpenSource();
+    EXPECT_EQ(log, (Log{"front.Stop", "rear.Stop", "front.SetRate 1.0", "rear.SetRate 1.0"}));
+    EXPECT_EQ(control.rateIndex, 7);
+    EXPECT_EQ(host.sourceDialogs, 2);
+}
+
+struct SourceCase {
+    const char* name;
+    int dialogSource;
+    const char* path;  // relative to the card
+    int sourceKind;
+    bool guard;        // the open guard is set by the open
+    int ticksBeforeStart;
+};
+
+class OpenSourceKindTest : public PlaybackFixture, public testing::WithParamInterface<SourceCase> {};
+
+TEST_P(OpenSourceKindTest, OpensTheChosenSourceAndPlaysItsFirstPair)
+{
+    const SourceCase& c = GetParam();
+    TwoPairs();
+    host.sourceAnswer = MediaSourceChoice{c.dialogSource, P(c.path)};
+    log.clear();
+    control.OpenSource();
+    EXPECT_EQ(control.sourceKind, c.sourceKind);
+    EXPECT_EQ(control.openPending, c.guard);
+    EXPECT_EQ(host.TimerRunning(CPlaybackControl::kOpenGuardTimer), c.guard);
+    for (int tick = 0; tick < c.ticksBeforeStart; ++tick) {
+        EXPECT_TRUE(Calls("front.Open").empty()) << "tick " << tick;
+        host.Advance(100);
+    }
+    EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0001F.MOV")});
+    EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI0001R.MOV")});
+    EXPECT_EQ(Calls("front.Play").size(), 1u);
+    EXPECT_EQ(Calls("rear.Play").size(), 1u);
+    EXPECT_EQ(Calls("rear.SetWindow"), Log{"rear.SetWindow 12"});
+    EXPECT_TRUE(host.frontShown);
+    EXPECT_TRUE(host.rearShown);
+    EXPECT_EQ(library.currentClip, 0);
+    // The guard stays until the first time event of the new media.
+    FirstTime();
+    EXPECT_FALSE(control.openPending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, OpenSourceKindTest,
+    testing::Values(SourceCase{"Disk", MediaSourceChoice::kDisk, "", 0, true, 0},
+                    // A single rear file still plays its front file in front.
+                    SourceCase{"File", MediaSourceChoice::kFile, "MOVIE/MOVI0001R.MOV", 2, false, 0},
+                    // The folder's first clip starts after exactly five ticks of timer 105.
+                    SourceCase{"Folder", MediaSourceChoice::kFolder, "MOVIE", 1, true, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OpenSourceTest, TheLoadShowsItsProgressOnTheFrontSurface)
+{
+    TwoPairs();
+    OpenCard();
+    EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(views.Calls("progress.SetBusyNumber").empty());
+}
+
+TEST_F(OpenSourceTest, AnEmptySourceOpensNothingAndReleasesTheGuard)
+{
+    card.Write("notes.txt");
+    for (const std::string& path : {card.Root(), std::string()}) {
+        host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, path};
+        control.OpenSource();
+        EXPECT_FALSE(control.openPending);
+        EXPECT_FALSE(host.TimerRunning(CPlaybackControl::kOpenGuardTimer));
+    }
+    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFile, card.Root() + "notes.txt"};
+    control.OpenSource();
+    host.Advance(1000);
+    EXPECT_TRUE(Calls("front.Open").empty());
+    EXPECT_TRUE(Calls("rear.Open").empty());
+}
+
+TEST_F(OpenSourceTest, AClipWithoutCompanionPlaysItsOwnFile)
+{
+    Clip("MOVIE/MOVI0003.AVI", 40);
+    OpenCard();
+    EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0003.AVI")});
+    // No rear file: the rear player is re-created so that it shows nothing.
+    EXPECT_TRUE(Calls("rear.Open").empty());
+    EXPECT_EQ(Calls("rear.Recreate").size(), 1u);
+}
+
+TEST_F(OpenSourceTest, AFileWithoutAFrontWindowLoadsButPlaysNothing)
+{
+    TwoPairs();
+    host.frontWindow = false;
+    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFile, P("MOVIE/MOVI0001F.MOV")};
+    control.OpenSource();
+    EXPECT_EQ(library.clips.size(), 1u);
+    EXPECT_TRUE(Calls("front.Open").empty());
+}
+
+class ListStartTest : public PlaybackFixture {
+protected:
+    void SetUp() override
+    {
+        TwoPairs();
+        OpenCard();
+        FirstTime();
+        log.clear();
+    }
+};
+
+TEST_F(ListStartTest, EitherEntryOfAPairPlaysFrontInFrontAndRearBehind)
+{
+    for (int entry : {1, 0, 3}) {
+        control.OnFileActivate(entry);
+        EXPECT_EQ(log, (Log{"front.Stop", "rear.Stop"})) << "the wait comes first";
+        host.Advance(199);
+        EXPECT_EQ(Calls("front.Open").size(), 0u);
+        host.Advance(1);
+        const std::string pair = entry < 2 ? "1" : "2";
+        EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI000" + pair + "F.MOV")});
+        EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI000" + pair + "R.MOV")});
+        EXPECT_EQ(library.currentClip, entry);
+        FirstTime();
+        log.clear();
+    }
+}
+
+TEST_F(ListStartTest, AGroupStartsItsFirstClip)
+{
+    ASSERT_EQ(library.groups.size(), 2u);
+    control.OnGroupActivate(1);
+    host.Advance(200);
+    EXPECT_EQ(library.currentClip, library.groups[1].firstClip);
+    EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
+}
+
+TEST_F(ListStartTest, ActivationsThatStartNothing)
+{
+    const struct {
+        const char* name;
+        unsigned message;
+        int index;
+    } cases[] = {{"no row", UM_FILE_ACTIVATE, -1}, {"no group row", UM_GROUP_ACTIVATE, -1},
+                 {"clip beyond the list", UM_FILE_ACTIVATE, 4}};
+    for (const auto& c : cases) {
+        if (c.message == UM_FILE_ACTIVATE)
+            control.OnFileActivate(c.index);
+        else
+            control.OnGroupActivate(c.index);
+        host.Advance(1000);
+        EXPECT_TRUE(Calls("front.Open").empty()) << c.name;
+        EXPECT_FALSE(control.openPending) << c.name;
+    }
+}
+
+TEST_F(ListStartTest, ASecondActivationOrOpenDuringTheWaitStartsNoSecondClip)
+{
+    control.OnFileActivate(2);
+    host.Advance(100);
+    control.OnFileActivate(0);
+    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, card.Root()};
+    control.OpenSource();
+    EXPECT_EQ(host.sourceDialogs, 1) << "OPEN is ignored while a start is under way";
+    host.Advance(1000);
+    EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
+    EXPECT_EQ(library.currentClip, 2);
+}
+
+TEST_F(ListStartTest, TheGuardHoldsUntilTheFirstTimeEventOrOneHundredSeconds)
+{
+    control.OnFileActivate(2);
+    host.Advance(200);
+    control.OnFileActivate(0);
+    host.Advance(200);
+    EXPECT_EQ(Calls("front.Open").size(), 1u) << "ignored while the start has no time event";
+    host.Advance(100000 - 400);
+    control.OnFileActivate(0);
+    host.Advance(200);
+    EXPECT_EQ(Calls("front.Open").size(), 1u);
+    host.Advance(200);  // timer 106 has fired by now
+    EXPECT_FALSE(control.openPending);
+    control.OnFileActivate(0);
+    host.Advance(200);
+    EXPECT_EQ(Calls("front.Open").size(), 2u);
+}
+
+TEST_F(ListStartTest, APlayerErrorReleasesTheGuardAndShowsItsBox)
+{
+    control.OnFileActivate(2);
+    host.Advance(200);
+    front.Fire(libvlc_MediaPlayerEncounteredError);
+    host.Pump();
+    EXPECT_FALSE(control.openPending);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].first, LoadPlatformString(102));
+    control.OnFileActivate(0);
+    host.Advance(200);
+    EXPECT_EQ(Calls("front.Open").size(), 2u);
+}
+
+TEST_F(ListStartTest, WithoutAFrontPlayerNoGuardIsSet)
+{
+    front.loaded = false;
+    control.OnFileActivate(2);
+    EXPECT_FALSE(control.openPending);
+    host.Advance(200);
+    control.OnFileActivate(0);
+    host.Advance(200);
+    EXPECT_FALSE(control.openPending);
+    EXPECT_EQ(library.currentClip, 0);
+    // OPEN during a wait cancels the start it would otherwise race with.
+    control.OnFileActivate(3);
+    host.sourceAnswer.reset();
+    control.OpenSource();
+    host.Advance(1000);
+    EXPECT_EQ(library.currentClip, 0);
+}
+
+TEST_F(ListStartTest, AnOldEndOfClipDoesNotSkipTheChosenClip)
+{
+    // The end of the playing clip is raised just before the user picks another one.
+    front.Fire(libvlc_MediaPlayerEndReached);
+    control.OnFileActivate(2);
+    host.Advance(200);
+    host.Pump();
+    EXPECT_EQ(library.currentClip, 2);
+    EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
+}
+
+TEST_F(ListStartTest, StopDuringTheWaitStartsNothing)
+{
+    control.OnFileActivate(2);
+    control.StopPlayback();
+    host.Advance(1000);
+    EXPECT_TRUE(Calls("front.Open").empty());
+    EXPECT_FALSE(control.openPending);
+}
+
+} // namespace
