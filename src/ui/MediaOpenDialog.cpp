@@ -3,14 +3,17 @@
 #include "ui/AppSettings.h"
 #include "ui/AppStrings.h"
 #include "ui/DialogPlacement.h"
+#include "widgets/Fonts.h"
 #include "widgets/FolderDialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFont>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,7 @@ CMediaOpenDialog::CMediaOpenDialog(DriveList drives, QWidget* owner) : QDialog(o
 {
     BuildControls(drives);
     SetTexts();
+    MakeRoomForSourceNames();
     SelectSource(MediaSource::File);
     folderEdit_->setText(QString::fromStdString(CAppSettings::Instance().ReadLastFolder()));
 }
@@ -60,6 +64,9 @@ void CMediaOpenDialog::SetDriveListSource(std::function<DriveList()> source)
 void CMediaOpenDialog::BuildControls(const DriveList& drives)
 {
     using namespace MediaOpenControl;
+    // The dialog units of the layout belong to a sans-serif face of Arial's widths.
+    InstallFontSubstitutes();
+    setFont(QFont(QStringLiteral("Arial"), 9));
     const PixelRect size = DialogUnitsToPixels(0, 0, 383, 117);
     setFixedSize(size.Width(), size.Height());
 
@@ -123,6 +130,24 @@ void CMediaOpenDialog::SetTexts()
     sources_->button(static_cast<int>(MediaSource::Folder))->setText(AppString(112));
     findChild<QPushButton*>(QLatin1String(Ok))->setText(AppString(107));
     findChild<QPushButton*>(QLatin1String(Cancel))->setText(AppString(108));
+}
+
+// A source name longer than the template's column (in some languages) moves the controls on its
+// right and widens the dialog.
+void CMediaOpenDialog::MakeRoomForSourceNames()
+{
+    int shift = 0;
+    for (const auto* button : sources_->buttons())
+        shift = std::max(shift, button->sizeHint().width() - button->width());
+    if (shift == 0)
+        return;
+    for (auto* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QRadioButton*>(control))
+            control->resize(control->width() + shift, control->height());
+        else
+            control->move(control->x() + shift, control->y());
+    }
+    setFixedSize(width() + shift, height());
 }
 
 void CMediaOpenDialog::SelectSource(MediaSource source)

@@ -54,6 +54,7 @@ public:
 private:
     void BuildControls(const DriveList& drives);
     void SetTexts();
+    void MakeRoomForSourceNames();
     void SelectSource(MediaSource source);
     void BrowseFile();
     void BrowseFolder();

@@ -4,9 +4,11 @@
 #include "ui/AppStrings.h"
 #include "ui/DialogPlacement.h"
 #include "ui/LanguageTable.h"
+#include "widgets/Fonts.h"
 #include "widgets/PrivateMessage.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -59,6 +61,9 @@ CQocConfigDlg::CQocConfigDlg(QWidget* owner) : QDialog(owner), owner_(owner)
 void CQocConfigDlg::BuildControls()
 {
     using namespace ConfigControl;
+    // The dialog units of the layout belong to a sans-serif face of Arial's widths.
+    InstallFontSubstitutes();
+    setFont(QFont(QStringLiteral("Arial"), 8));
     const PixelRect size = DialogUnitsToPixels(0, 0, 357, 116);
     setFixedSize(size.Width(), size.Height());
 
