@@ -1,12 +1,230 @@
 #pragma once
 
-#include <QWidget>
+#include "app/WindowTimers.h"
+#include "library/ClipLibrary.h"
+#include "ui/PixelGeometry.h"
+#include "ui/WindowLayout.h"
+#include "ui/WindowModes.h"
 
-// The main window: frameless, on the uniform near-black background of the skin.
-class CQorDlg : public QWidget {
+#include <QIcon>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+class CGdipButton;
+class CGSensorCtrl;
+class CHtmlMapDlg;
+class CMySliderControl;
+class CPngCompassStatic;
+class CPngStatic;
+class CSpeedLabelStatic;
+class CStatusBoardStatic;
+class CVideoSlider;
+class CVideoStatic;
+class CVideoStaticBg;
+class CVlcPlayer;
+class IVideoPlayer;
+
+// The child controls of the main window, by role (their control ids in the comments).
+struct MainWindowControls {
+    CVideoStatic* frontVideo = nullptr; // 1002: made once the window has been shown
+    CVideoStatic* rearVideo = nullptr;  // 1011: likewise
+    CVideoStaticBg* frontBg = nullptr;  // 1007
+    CVideoStaticBg* rearBg = nullptr;   // 1009
+    CGSensorCtrl* curve = nullptr;      // 1003
+    CVideoSlider* slider = nullptr;     // 1008
+    CMySliderControl* volume = nullptr; // 1019
+    CPngStatic* gps = nullptr;          // 1010
+    CPngStatic* logo = nullptr;         // 1050
+    CPngStatic* spare = nullptr;        // 1064
+    CPngCompassStatic* compass = nullptr;  // 1055
+    CSpeedLabelStatic* speed = nullptr;    // 1056
+    CStatusBoardStatic* board = nullptr;   // 1061
+    CGdipButton* play = nullptr;     // 1015
+    CGdipButton* stop = nullptr;     // 1016
+    CGdipButton* slower = nullptr;   // 1018
+    CGdipButton* faster = nullptr;   // 1017
+    CGdipButton* open = nullptr;     // 1001
+    CGdipButton* snapshot = nullptr; // 1006
+    CGdipButton* saveAs = nullptr;   // 1005
+    CGdipButton* del = nullptr;      // 1013
+    CGdipButton* config = nullptr;   // 1014
+    CGdipButton* loop = nullptr;     // 1021
+    CGdipButton* rotate = nullptr;   // 1022
+    CGdipButton* kml = nullptr;      // 1023
+    CGdipButton* map = nullptr;      // 1024
+    CGdipButton* gsensor = nullptr;  // 1025
+    CGdipButton* unlock = nullptr;   // 1026
+    CGdipButton* sound = nullptr;    // 1046
+    CGdipButton* close = nullptr;    // 1045
+    CGdipButton* maximise = nullptr; // 4
+    CGdipButton* minimise = nullptr; // 1044
+    CGdipButton* about = nullptr;    // 57670
+    CGdipButton* small = nullptr;    // 1052
+    CGdipButton* medium = nullptr;   // 1059
+    CGdipButton* large = nullptr;    // 1060
+    QWidget* groupList = nullptr;    // 1028
+    QWidget* fileList = nullptr;     // 1027
+    QWidget* mapPlaceholder = nullptr; // 1004, replaced by the map view
+};
+
+// The one window of the viewer: frameless and skinned, with the two video panes, the map, the
+// telemetry widgets, the two lists and the command buttons. Geometry comes from the pure layout
+// functions; playback from the playback logic; this class wires widgets to them.
+class CQorDlg : public QWidget, public ILibraryOwner {
     Q_OBJECT
 public:
+    // Control ids of the buttons, as commands know them.
+    enum ControlId {
+        IDC_OPEN = 1001, IDC_SAVE = 1005, IDC_SNAP = 1006, IDC_DEL = 1013, IDC_CONF = 1014,
+        IDC_PLAY = 1015, IDC_STOP = 1016, IDC_FAST = 1017, IDC_SLOW = 1018, IDC_LOOP = 1021,
+        IDC_FLIP = 1022, IDC_KML = 1023, IDC_MAP = 1024, IDC_GSR = 1025, IDC_LOCK = 1026,
+        IDC_MINIMISE = 1044, IDC_CLOSE = 1045, IDC_SOUND = 1046, IDC_SMALL = 1052,
+        IDC_MEDIUM = 1059, IDC_LARGE = 1060, IDC_MAXIMISE = 4, IDC_ABOUT = 57670,
+    };
+    enum TimerId {
+        TIMER_FULL_VIEW = 100, TIMER_MARQUEE = 102, TIMER_SEEK = 103, TIMER_DEFERRED_START = 105,
+        TIMER_OPEN_GUARD = 106,
+    };
+
     explicit CQorDlg(QWidget* parent = nullptr);
+    ~CQorDlg() override;
 
     static QColor BackgroundColour();
+
+    // Opens a folder or a file at start (the command line), once the video panes exist.
+    void OpenAtStart(int sourceKind, const std::string& path);
+    // Stops and releases both players; the window object may then go. Called by the close
+    // handling and by the destructor at the latest.
+    void ReleasePlayers();
+
+    // ILibraryOwner
+    ICompass* Compass() override;
+    ISpeedReadout* SpeedReadout() override;
+    IStatusBoard* StatusBoard() override;
+    bool ConfirmOverwrite(const std::string& path) override;
+
+    const MainWindowControls& Controls() const { return c_; }
+    CClipLibrary& Library() { return library_; }
+    CHtmlMapDlg* MapView() const { return mapView; }
+    IVideoPlayer& FrontPlayer() const;
+    IVideoPlayer& RearPlayer() const;
+    bool VideoPanesReady() const { return c_.frontVideo != nullptr; }
+
+    // Window state, as the layout and the window modes see it.
+    int clientWidth = 0;
+    int clientHeight = 0;
+    bool maximized = false;
+    bool fullView = false;
+    bool wasMinimized = false;
+    int restoreLeft = 0, restoreTop = 0, restoreWidth = 0, restoreHeight = 0;
+    int rightPanelWidth = 240;
+    int mapHeight = 240;
+    int groupListHeight = 120;
+    PixelRect mapSplitterRect, groupSplitterRect, panelSplitterRect;
+    // The rectangles of the last layout.
+    MainWindowLayout layout_;
+    bool resizing = false;
+    bool draggingMapSplitter = false;
+    bool draggingGroupSplitter = false;
+    bool draggingPanelSplitter = false;
+    int fullViewVideo = 0;
+    bool mapEnabled = true;
+    bool gsensorEnabled = true;
+    int mapOption = 0;
+
+signals:
+    // The native video panes exist and the players draw into them.
+    void VideoPanesCreated();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // QorDlgControls.cpp
+    void CreateControls();
+    void LoadPictures();
+    // QorDlgInit.cpp
+    void OnInitDialog();
+    void InitPlayers();
+    void CreateMapView();
+    void LoadMapPage();
+    void PlaceWindowAtStart();
+    void CreateVideoPanes();
+    // QorDlgLayout.cpp
+    void Layout(int width, int height);
+    LayoutState CurrentLayoutState() const;
+    void PlaceControls(const MainWindowLayout& layout);
+    void FitVideos();
+    void ApplyWindowShape(int width, int height);
+    // QorDlgModes.cpp
+    PixelRect MonitorRect() const;
+    void PlaceWindow(const PixelRect& r);
+    void SetWindowSize(WindowSizeMode mode);
+    void ToggleMaximize();
+    void Minimize();
+    void SaveRestoreRect();
+    void ShowControls(bool show);
+    int VideoUnderCursor() const;
+    void ToggleFullView();
+    void EnterFullView();
+    void LeaveFullView();
+    CVideoStaticBg* ChosenBackground() const;
+    void ShowSurface(int video);
+    void HideSurface(int video);
+    // QorDlgMouse.cpp
+    void StartMoveOrDrag(const QPoint& pos);
+    void RepaintMapView();
+    // QorDlgMessages.cpp
+    void OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t generation);
+    void OnTimer(int id);
+    void OnCommand(int id);
+    void ShowAbout();
+    // QorDlgCommands.cpp
+    void ToggleMap();
+    void ToggleCurve();
+    void ReloadMapPage();
+    // QorDlgPlayback.cpp
+    void OnPlaybackCommand(int id);
+    // False when the message belongs to a media since stopped or replaced (it is dropped).
+    bool OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t generation);
+    void OnPlaybackTimer(int id);
+    void RedrawRouteAfterReload();
+    // QorDlgLists.cpp
+    void OnLanguageChanged();
+    void ShowMessage(const std::string& text, const std::string& caption);
+
+    MainWindowControls c_;
+    CWindowTimers timers_{this};
+    CClipLibrary library_;
+    std::unique_ptr<CVlcPlayer> frontPlayer;
+    std::unique_ptr<CVlcPlayer> rearPlayer;
+    CHtmlMapDlg* mapView = nullptr;
+    QString title;
+    int titleSize = 24;
+    QIcon icon;
+    // Pointer state of a press on the window's own surface that may become a window move.
+    QPoint pressPoint_;
+    bool movePending_ = false;
+    QPoint moveOrigin_;
+    bool movingByHand_ = false;
+    // The size the last layout ran for (the size handler lays out only when it changes).
+    int laidOutWidth_ = 0;
+    int laidOutHeight_ = 0;
+    // A source to open once the video panes exist.
+    int startSourceKind_ = -1;
+    std::string startPath_;
+    bool videoWanted_ = true;
 };

@@ -1,16 +1,7 @@
-#include "app/AppEnvironment.h"
-#include "app/QorDlg.h"
-
-#include <QApplication>
+#include "app/QorApp.h"
 
 int main(int argc, char* argv[])
 {
-    PrepareApplicationEnvironment();
-    QApplication app(argc, argv);
-    FinishApplicationEnvironment();
-    QApplication::setApplicationName(QStringLiteral("Velmor PC Viewer"));
-
-    CQorDlg window;
-    window.show();
-    return app.exec();
+    CQorApp application;
+    return application.Run(argc, argv);
 }

@@ -5,17 +5,33 @@
 #include "ui/LanguageTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string SettingsPathInCurrentDirectory()
+// A Qor.ini in the current folder is used when one is there (portable use); otherwise the
+// user's configuration folder holds it: $XDG_CONFIG_HOME/velmor/Qor.ini, by default
+// ~/.config/velmor/Qor.ini.
+std::string SettingsPath()
 {
     std::error_code ec;
     const fs::path folder = fs::current_path(ec);
-    return (ec ? fs::path("Qor.ini") : folder / "Qor.ini").string();
+    const fs::path local = ec ? fs::path("Qor.ini") : folder / "Qor.ini";
+    if (fs::exists(fs::symlink_status(local, ec)))
+        return local.string();
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path config;
+    if (xdg && fs::path(xdg).is_absolute())
+        config = xdg;
+    else if (home && *home)
+        config = fs::path(home) / ".config";
+    else
+        return local.string();
+    return (config / "velmor" / "Qor.ini").string();
 }
 
 bool PathExists(const std::string& path)
@@ -42,7 +58,7 @@ CAppSettings& CAppSettings::Instance()
 {
     auto& instance = Slot();
     if (!instance)
-        instance.reset(new CAppSettings(SettingsPathInCurrentDirectory()));
+        instance.reset(new CAppSettings(SettingsPath()));
     return *instance;
 }
 
@@ -103,6 +119,11 @@ bool CAppSettings::WriteInt(const std::string& section, const std::string& key, 
 bool CAppSettings::WriteString(const std::string& section, const std::string& key,
                                const std::string& value)
 {
+    // The configuration folder is made on the first write.
+    std::error_code ec;
+    const fs::path folder = fs::path(iniPath_).parent_path();
+    if (!folder.empty() && !fs::exists(folder, ec))
+        fs::create_directories(folder, ec);
     return WriteIniString(iniPath_, section, key, value);
 }
 

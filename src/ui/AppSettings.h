@@ -24,14 +24,16 @@ inline constexpr char Bottom[] = "BOTTOM";
 // A rectangle in screen coordinates; right and bottom lie just outside it.
 using WindowRect = PixelRect;
 
-// The settings file Qor.ini in the current directory, and the values many parts consult: the
+// The settings file Qor.ini (the current folder's when it has one, else
+// $XDG_CONFIG_HOME/velmor/Qor.ini), and the values many parts consult: the
 // interface language and the map option. One object per process, on the user-interface thread.
 // Writes return whether they reached the file; callers carry on either way, and the cached
 // values change regardless.
 class CAppSettings {
 public:
-    // The one object, created on first use. Its path is fixed then: the current directory
-    // + "/Qor.ini", whatever the current directory becomes later.
+    // The one object, created on first use. Its path is fixed then, whatever the current
+    // directory becomes later: "Qor.ini" in the current folder when that file exists, else
+    // $XDG_CONFIG_HOME/velmor/Qor.ini (default ~/.config/velmor/Qor.ini).
     static CAppSettings& Instance();
     // Drops the object, so that the next Instance() starts afresh from the current directory and
     // the file. For tests; the viewer keeps one object for its whole run.

@@ -7,7 +7,7 @@
 // Puts a control at its template rectangle (dialog units) with an explicit size.
 inline void PlaceInDialogUnits(QWidget* control, int left, int top, int width, int height)
 {
-    const PixelRect r = DialogUnitsToPixels(left, top, width, height);
+    const PixelRect r = DluRectToPixels(left, top, width, height);
     control->setGeometry(r.left, r.top, r.Width(), r.Height());
 }
 
@@ -15,6 +15,6 @@ inline void PlaceInDialogUnits(QWidget* control, int left, int top, int width, i
 // that of its drop-down list.
 inline void PlaceAtOwnHeight(QWidget* control, int left, int top, int width)
 {
-    const PixelRect r = DialogUnitsToPixels(left, top, width, 0);
+    const PixelRect r = DluRectToPixels(left, top, width, 0);
     control->setGeometry(r.left, r.top, r.Width(), control->sizeHint().height());
 }

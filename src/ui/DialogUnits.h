@@ -2,13 +2,12 @@
 
 #include "ui/PixelGeometry.h"
 
-#include <cmath>
+// Dialog units of the window templates as pixels at the base units 6 x 13 (one horizontal unit is
+// a quarter of the base width, one vertical unit an eighth of the base height), rounded to the
+// nearest pixel, halves away from zero.
+int DluToPixelX(int dlu);
+int DluToPixelY(int dlu);
 
-// Dialog units of the dialog templates as pixels, at the base units 6 x 13: x = dlu * 6 / 4,
-// y = dlu * 13 / 8, each edge rounded on its own so that neighbouring controls stay apart.
-inline PixelRect DialogUnitsToPixels(int left, int top, int width, int height)
-{
-    const auto x = [](int dlu) { return static_cast<int>(std::lround(dlu * 6.0 / 4.0)); };
-    const auto y = [](int dlu) { return static_cast<int>(std::lround(dlu * 13.0 / 8.0)); };
-    return {x(left), y(top), x(left + width), y(top + height)};
-}
+// A template rectangle (x, y, width, height in dialog units) in pixels. Each edge is converted on
+// its own, so the pixel size can differ from the converted width and height.
+PixelRect DluRectToPixels(int x, int y, int width, int height);

@@ -67,7 +67,7 @@ void CMediaOpenDialog::BuildControls(const DriveList& drives)
     // The dialog units of the layout belong to a sans-serif face of Arial's widths.
     InstallFontSubstitutes();
     setFont(QFont(QStringLiteral("Arial"), 9));
-    const PixelRect size = DialogUnitsToPixels(0, 0, 383, 117);
+    const PixelRect size = DluRectToPixels(0, 0, 383, 117);
     setFixedSize(size.Width(), size.Height());
 
     // The radio buttons reach up to the controls on their right, so that translated names fit.

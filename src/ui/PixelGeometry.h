@@ -20,6 +20,11 @@ struct PixelRect {
     bool Contains(int x, int y) const { return left <= x && x < right && top <= y && y < bottom; }
     PixelRect Inflated(int d) const { return {left - d, top - d, right + d, bottom + d}; }
     PixelRect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    // Inside out edges pulled back: right no less than left, bottom no less than top.
+    PixelRect Ordered() const
+    {
+        return {left, top, right < left ? left : right, bottom < top ? top : bottom};
+    }
     bool operator==(const PixelRect&) const = default;
 };
 

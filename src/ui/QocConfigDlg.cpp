@@ -64,7 +64,7 @@ void CQocConfigDlg::BuildControls()
     // The dialog units of the layout belong to a sans-serif face of Arial's widths.
     InstallFontSubstitutes();
     setFont(QFont(QStringLiteral("Arial"), 8));
-    const PixelRect size = DialogUnitsToPixels(0, 0, 357, 116);
+    const PixelRect size = DluRectToPixels(0, 0, 357, 116);
     setFixedSize(size.Width(), size.Height());
 
     mapGroup_ = Make<QGroupBox>(this, MapGroup);

@@ -1,13 +1,8 @@
 #include "widgets/Edge3D.h"
 
-#include <QPainter>
+#include "widgets/SkinPalette.h"
 
-namespace {
-const QColor kLight(227, 227, 227);
-const QColor kHighlight(255, 255, 255);
-const QColor kShadow(160, 160, 160);
-const QColor kDarkShadow(105, 105, 105);
-} // namespace
+#include <QPainter>
 
 void Draw3dRect(QPainter& painter, const PixelRect& r, QColor topLeft, QColor bottomRight)
 {
@@ -23,11 +18,14 @@ void Draw3dRect(QPainter& painter, const PixelRect& r, QColor topLeft, QColor bo
 
 void DrawEdge(QPainter& painter, const PixelRect& rect, Edge edge)
 {
+    const QPalette& p = SkinPalette();
+    const QColor light = p.color(QPalette::Light), midlight = p.color(QPalette::Midlight);
+    const QColor dark = p.color(QPalette::Dark), shadow = p.color(QPalette::Shadow);
     if (edge == Edge::Raised) {
-        Draw3dRect(painter, rect, kLight, kDarkShadow);
-        Draw3dRect(painter, rect.Inflated(-1), kHighlight, kShadow);
+        Draw3dRect(painter, rect, midlight, shadow);
+        Draw3dRect(painter, rect.Inflated(-1), light, dark);
     } else {
-        Draw3dRect(painter, rect, kShadow, kHighlight);
-        Draw3dRect(painter, rect.Inflated(-1), kDarkShadow, kLight);
+        Draw3dRect(painter, rect, dark, light);
+        Draw3dRect(painter, rect.Inflated(-1), shadow, midlight);
     }
 }

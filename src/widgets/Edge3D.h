@@ -12,7 +12,7 @@ class QPainter;
 // bottomRight (which also owns the top-right and bottom-left corners).
 void Draw3dRect(QPainter& painter, const PixelRect& rect, QColor topLeft, QColor bottomRight);
 
-// A two-pixel raised or sunken edge inside rect (outer and inner border), in the classic
-// light, highlight, shadow and dark-shadow greys.
+// A two-pixel raised or sunken edge inside rect (outer and inner border), in the light,
+// midlight, dark and shadow colours of the skin's dark palette.
 enum class Edge { Raised, Sunken };
 void DrawEdge(QPainter& painter, const PixelRect& rect, Edge edge);

@@ -110,7 +110,8 @@ bool DrawGlow(QPainter& surface, const GlowScheme& scheme, const QString& text, 
 
 bool DrawGlowTitle(QPainter& surface, const QString& text, int emSize)
 {
-    return DrawGlow(surface, Scheme(Member::Title), text, 50, 4, emSize);
+    return DrawGlow(surface, Scheme(Member::Title), text, kGlowTitleOrigin.x(),
+                    kGlowTitleOrigin.y(), emSize);
 }
 
 bool DrawGlowSpeed(QPainter& surface, const QString& text, int x, int y, int emSize)

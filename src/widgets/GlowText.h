@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QPainter;
@@ -9,7 +10,14 @@ class QPainter;
 // not to the text. The text is laid out from the top-left corner of its origin; each "\n"
 // starts a new line. At most 127 characters are drawn. Each returns true.
 
-// The window title: a heavy face at (50, 4), dark blue with a white sheen and a dark halo.
+// Where DrawGlowTitle lays out its text. The window's title, "              PC Viewer" (leading
+// blanks) at size 24 in the heavy face, then starts, halo included, at x = 171: four pixels
+// right of the logo, which stands at (13, 4), 154 x 65, and ends at x = 167. The blanks of the
+// substitute face are narrow, so the origin lies further right than the blanks alone need.
+inline constexpr QPoint kGlowTitleOrigin(76, 4);
+
+// The window title: a heavy face at kGlowTitleOrigin, dark blue with a white sheen and a dark
+// halo. The window paints its title with this, from its paint handler, in the normal mode.
 bool DrawGlowTitle(QPainter& surface, const QString& text, int emSize);
 // The speed read-out: amber to red with an orange halo.
 bool DrawGlowSpeed(QPainter& surface, const QString& text, int x, int y, int emSize);

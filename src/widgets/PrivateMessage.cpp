@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-CPrivateMessageEvent::CPrivateMessageEvent(unsigned message, uintptr_t wParam)
-    : QEvent(Type()), message_(message), wParam_(wParam)
+CPrivateMessageEvent::CPrivateMessageEvent(unsigned message, uintptr_t wParam, uint64_t generation)
+    : QEvent(Type()), message_(message), wParam_(wParam), generation_(generation)
 {
 }
 
@@ -21,8 +21,8 @@ bool SendPrivateMessage(QObject* target, unsigned message, uintptr_t wParam)
     return QCoreApplication::sendEvent(target, &event);
 }
 
-void PostPrivateMessage(QObject* target, unsigned message, uintptr_t wParam)
+void PostPrivateMessage(QObject* target, unsigned message, uintptr_t wParam, uint64_t generation)
 {
     if (target)
-        QCoreApplication::postEvent(target, new CPrivateMessageEvent(message, wParam));
+        QCoreApplication::postEvent(target, new CPrivateMessageEvent(message, wParam, generation));
 }

@@ -19,17 +19,21 @@ class QObject;
 // queued and delivered by the receiver's event loop, so libVLC's threads may post.
 class CPrivateMessageEvent : public QEvent {
 public:
-    CPrivateMessageEvent(unsigned message, uintptr_t wParam);
+    // generation: the player media a player's message belongs to (0 for other messages), so
+    // that the receiver can drop the messages of a media it has since stopped or replaced.
+    CPrivateMessageEvent(unsigned message, uintptr_t wParam, uint64_t generation = 0);
 
     // The event type, registered once per process.
     static QEvent::Type Type();
 
     unsigned Message() const { return message_; }
     uintptr_t WParam() const { return wParam_; }
+    uint64_t Generation() const { return generation_; }
 
 private:
     unsigned message_;
     uintptr_t wParam_;
+    uint64_t generation_;
 };
 
 // Delivers the message to target now; returns whether the target accepted it. Nothing happens
@@ -37,4 +41,5 @@ private:
 bool SendPrivateMessage(QObject* target, unsigned message, uintptr_t wParam = 0);
 
 // Queues the message for target's thread; safe from any thread.
-void PostPrivateMessage(QObject* target, unsigned message, uintptr_t wParam = 0);
+void PostPrivateMessage(QObject* target, unsigned message, uintptr_t wParam = 0,
+                        uint64_t generation = 0);

@@ -2,6 +2,7 @@
 
 #include "ui/SliderClick.h"
 #include "widgets/PrivateMessage.h"
+#include "widgets/SkinPalette.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -78,7 +79,7 @@ void CSkinnedSlider::DrawThumb(QPainter& painter) const
 {
     QColor colour = dragging_ ? thumbColourPressed : thumbColour;
     if (colour == QColor(Qt::black))
-        colour = palette().color(dragging_ ? QPalette::Highlight : QPalette::Button);
+        colour = SkinPalette().color(dragging_ ? QPalette::Highlight : QPalette::Button);
     const PixelRect r = ThumbRect();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));

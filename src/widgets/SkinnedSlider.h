@@ -31,7 +31,7 @@ public:
     int PositionAt(int x) const;
     bool Dragging() const { return dragging_; }
 
-    // Thumb colours; black (0) stands for the system's button colours.
+    // Thumb colours; black (0) stands for the skin palette's button face and highlight.
     QColor thumbColour;
     QColor thumbColourPressed;
 

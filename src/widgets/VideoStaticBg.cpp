@@ -3,6 +3,7 @@
 #include "widgets/PrivateMessage.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 CVideoStaticBg::CVideoStaticBg(QWidget* parent) : QWidget(parent)
 {
@@ -10,8 +11,9 @@ CVideoStaticBg::CVideoStaticBg(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CVideoStaticBg::paintEvent(QPaintEvent*)
+void CVideoStaticBg::paintEvent(QPaintEvent* event)
 {
+    QPainter(this).fillRect(event->rect(), QColor(5, 5, 5));
 }
 
 void CVideoStaticBg::mousePressEvent(QMouseEvent* event)

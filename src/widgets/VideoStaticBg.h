@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
-// A pane behind the video area: it draws nothing (what lies under it stays), keeps its left
-// presses from the window, and a double-click sends UM_VIDEO_DBLCLK to the parent.
+// A pane behind the video area: it paints the window's near-black, so that the bands beside a
+// fitted video never keep stale pixels (nothing here erases under a pane that draws nothing).
+// It keeps its left presses from the window, and a double-click sends UM_VIDEO_DBLCLK to the
+// parent.
 class CVideoStaticBg : public QWidget {
     Q_OBJECT
 public:
@@ -11,6 +13,8 @@ public:
 
     // The main window's record of whether the video surface in front of this pane is hidden.
     bool firstShow = true;
+    // A 2-pixel sunken edge around the pane (the normal mode; none in the full view).
+    bool sunkenEdge = true;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,7 +13,7 @@ using AppSettings = SettingsFolder;
 TEST_F(AppSettings, NoFileGivesTheDefaults)
 {
     CAppSettings& s = CAppSettings::Instance();
-    EXPECT_EQ(s.IniPath(), Ini());
+    EXPECT_EQ(s.IniPath(), ConfigIni());
     EXPECT_EQ(s.LanguageIndex(), 0);
     EXPECT_EQ(s.LanguageId(), 0x0409);
     EXPECT_EQ(s.ReadMapOption(), 0);
@@ -22,6 +22,7 @@ TEST_F(AppSettings, NoFileGivesTheDefaults)
     EXPECT_EQ(s.ReadLastFolder(), "");
     EXPECT_EQ(s.ReadWindowRect({0, 0, 1920, 1040}), (WindowRect{0, 0, 800, 560}));
     EXPECT_FALSE(fs::exists(Ini()));
+    EXPECT_FALSE(fs::exists(Path("config"))) << "reading made the configuration folder";
 }
 
 TEST_F(AppSettings, StartLanguageFollowsTheStoredCode)
@@ -48,18 +49,36 @@ TEST_F(AppSettings, StartLanguageFollowsTheStoredCode)
     }
 }
 
-TEST_F(AppSettings, PathIsFixedAtFirstUse)
+TEST_F(AppSettings, TheCurrentFolderFileWinsElseTheConfigurationFolderHoldsIt)
 {
+    // No Qor.ini here: the configuration folder's file, whose folder the first write makes.
     CAppSettings& s = CAppSettings::Instance();
+    EXPECT_EQ(s.IniPath(), ConfigIni());
+    ASSERT_TRUE(s.WriteInt("UI", "MAP", 1));
+    EXPECT_EQ(Read(ConfigIni()), "[UI]\nMAP=1\n");
+    EXPECT_FALSE(fs::exists(Ini()));
+
+    // A Qor.ini in the current folder is used instead (portable use), and the path stays fixed
+    // when the current folder changes later.
+    Write(Ini(), "[UI]\nMAP=0\n");
+    CAppSettings::ResetInstance();
+    CAppSettings& local = CAppSettings::Instance();
+    EXPECT_EQ(local.IniPath(), Ini());
+    EXPECT_EQ(local.ReadMapOption(), 0);
     fs::create_directory(Path("elsewhere"));
     fs::current_path(Path("elsewhere"));
     EXPECT_EQ(CAppSettings::Instance().IniPath(), Ini());
-    ASSERT_TRUE(s.WriteInt("UI", "MAP", 1));
-    EXPECT_TRUE(fs::exists(Ini()));
-    EXPECT_FALSE(fs::exists(Path("elsewhere/Qor.ini")));
 
-    CAppSettings::ResetInstance();
-    EXPECT_EQ(CAppSettings::Instance().IniPath(), Path("elsewhere/Qor.ini").string());
+    // Without XDG_CONFIG_HOME (or with a relative one) the folder is ~/.config.
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", Path("home").c_str(), 1);
+    for (const char* xdg : {"", "relative/config"}) {
+        setenv("XDG_CONFIG_HOME", xdg, 1);
+        CAppSettings::ResetInstance();
+        EXPECT_EQ(CAppSettings::Instance().IniPath(), Path("home/.config/velmor/Qor.ini").string())
+            << xdg;
+    }
+    setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(AppSettings, SetLanguageStoresTheCodeAndRejectsRowsOutsideTheTable)
@@ -68,12 +87,12 @@ TEST_F(AppSettings, SetLanguageStoresTheCodeAndRejectsRowsOutsideTheTable)
     EXPECT_FALSE(s.SetLanguage(16));
     EXPECT_FALSE(s.SetLanguage(-1));
     EXPECT_EQ(s.LanguageIndex(), 0);
-    EXPECT_FALSE(fs::exists(Ini()));
+    EXPECT_FALSE(fs::exists(ConfigIni()));
 
     ASSERT_TRUE(s.SetLanguage(10));
     EXPECT_EQ(s.LanguageIndex(), 10);
     EXPECT_EQ(s.LanguageId(), 0x0410);
-    EXPECT_EQ(Read(Ini()), "[UI]\nLANGID=ITA\n");
+    EXPECT_EQ(Read(ConfigIni()), "[UI]\nLANGID=ITA\n");
     CAppSettings::ResetInstance();
     EXPECT_EQ(CAppSettings::Instance().LanguageIndex(), 10);
 }
@@ -121,7 +140,7 @@ TEST_F(AppSettings, IntegersAndTextsAreWrittenAsDecimalAndReadBack)
     ASSERT_TRUE(s.WriteWindowRect({-32000, -32000, -31840, -31973}));
     ASSERT_TRUE(s.WriteInt("UI", "MAP_ENABLE", 0));
     ASSERT_TRUE(s.WriteString("UI", "MAP_TILES", "https://tile.example/{z}/{x}/{y}.png"));
-    EXPECT_EQ(Read(Ini()), "[WINPOS]\nLEFT=-32000\nTOP=-32000\nRIGHT=-31840\nBOTTOM=-31973\n\n"
+    EXPECT_EQ(Read(ConfigIni()), "[WINPOS]\nLEFT=-32000\nTOP=-32000\nRIGHT=-31840\nBOTTOM=-31973\n\n"
                            "[UI]\nMAP_ENABLE=0\nMAP_TILES=https://tile.example/{z}/{x}/{y}.png\n");
     EXPECT_EQ(s.ReadInt("winpos", "right", 800), -31840);
     EXPECT_EQ(s.ReadString("UI", "MAP_TILES"), "https://tile.example/{z}/{x}/{y}.png");
@@ -167,7 +186,7 @@ TEST_F(AppSettings, LastFolderMustExist)
 
     fs::remove(card);
     EXPECT_EQ(s.ReadLastFolder(), "");
-    EXPECT_NE(Read(Ini()).find(card.string()), std::string::npos);
+    EXPECT_NE(Read(ConfigIni()).find(card.string()), std::string::npos);
 
     ASSERT_TRUE(s.WriteLastFolder(Path("missing").string()));
     EXPECT_EQ(s.ReadString("UI", "Folder", "unset"), "");

@@ -3,7 +3,9 @@
 #include "ui/AppSettings.h"
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdlib.h>
@@ -21,12 +23,19 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         std::filesystem::current_path(folder_);
+        const char* xdg = std::getenv("XDG_CONFIG_HOME");
+        previousXdg_ = xdg ? std::optional<std::string>(xdg) : std::nullopt;
+        setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
         CAppSettings::ResetInstance();
     }
 
     void TearDown() override
     {
         CAppSettings::ResetInstance();
+        if (previousXdg_)
+            setenv("XDG_CONFIG_HOME", previousXdg_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
         std::filesystem::current_path(previous_);
         std::error_code ec;
         std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
@@ -35,7 +44,10 @@ protected:
     }
 
     std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
+    // The settings file in the current folder, used when it exists.
     std::string Ini() const { return Path("Qor.ini").string(); }
+    // The settings file in the configuration folder, used when the current folder has none.
+    std::string ConfigIni() const { return Path("config/velmor/Qor.ini").string(); }
 
     static void Write(const std::filesystem::path& path, const std::string& text)
     {
@@ -59,4 +71,5 @@ protected:
 
     std::filesystem::path previous_;
     std::filesystem::path folder_;
+    std::optional<std::string> previousXdg_;
 };

@@ -52,3 +52,32 @@ void CFakeX11Input::DoubleClick(int x, int y)
     }
     XFlush(c.display);
 }
+
+void CFakeX11Input::MoveTo(int x, int y)
+{
+    Connection& c = *connection_;
+    c.motion(c.display, -1, x, y, 0);
+    XFlush(c.display);
+}
+
+void CFakeX11Input::Press(int x, int y)
+{
+    Connection& c = *connection_;
+    c.motion(c.display, -1, x, y, 0);
+    c.button(c.display, 1, True, 0);
+    XFlush(c.display);
+}
+
+void CFakeX11Input::Release(int x, int y)
+{
+    Connection& c = *connection_;
+    c.motion(c.display, -1, x, y, 0);
+    c.button(c.display, 1, False, 0);
+    XFlush(c.display);
+}
+
+void CFakeX11Input::Click(int x, int y)
+{
+    Press(x, y);
+    Release(x, y);
+}

@@ -13,6 +13,11 @@ public:
     bool Ready() const;
     // Moves the pointer to (x, y) on the screen and double-clicks the left button there.
     void DoubleClick(int x, int y);
+    // The pointer moved to (x, y) on the screen, with the left button held where pressed.
+    void MoveTo(int x, int y);
+    void Press(int x, int y);
+    void Release(int x, int y);
+    void Click(int x, int y);
 
 private:
     struct Connection;

@@ -1,5 +1,7 @@
 #include "widgets/GlowText.h"
 
+#include "RecordingPaintDevice.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -47,7 +49,7 @@ QBrush Repeated(int from, int to, const int (&c0)[4], const int (&c1)[4])
 
 const Scheme kSchemes[] = {
     {"title", [](QPainter& p, const QString& t, int, int em) { return DrawGlowTitle(p, t, em); },
-     50, 4, {200, 0, 0, 240}, {255, 30, 120, 195}, 10, 60, {255, 255, 255, 255}, {15, 1, 1, 1}},
+     76, 4, {200, 0, 0, 240}, {255, 30, 120, 195}, 10, 60, {255, 255, 255, 255}, {15, 1, 1, 1}},
     {"speed", [](QPainter& p, const QString& t, int y, int em) { return DrawGlowSpeed(p, t, 0, y, em); },
      0, -1, {200, 190, 220, 24}, {255, 195, 120, 0}, 10, 40, {255, 255, 188, 0}, {150, 255, 1, 1}},
     {"video", [](QPainter& p, const QString& t, int y, int em) { return DrawGlowVideo(p, t, y, em); },
@@ -149,4 +151,65 @@ TEST(GlowText, TrailingNewLineDrawsNoSecondLine)
     b.end();
     EXPECT_EQ(withNewLine, plain);
     EXPECT_NE(plain, Blank());
+}
+
+namespace {
+
+struct Strokes {
+    const char* name;
+    std::function<void(QPainter&)> draw;
+    QColor glow; // (r, g, b, a)
+};
+
+void ExpectGradient(const QBrush& brush, int from, int to, const int (&c0)[4], const int (&c1)[4],
+                    const char* name)
+{
+    ASSERT_EQ(brush.style(), Qt::LinearGradientPattern) << name;
+    const auto* g = static_cast<const QLinearGradient*>(brush.gradient());
+    EXPECT_EQ(g->start(), QPointF(0, from)) << name;
+    EXPECT_EQ(g->finalStop(), QPointF(0, to)) << name;
+    EXPECT_EQ(g->spread(), QGradient::RepeatSpread) << name;
+    ASSERT_EQ(g->stops().size(), 2) << name;
+    EXPECT_EQ(g->stops()[0].second, Argb(c0)) << name;
+    EXPECT_EQ(g->stops()[1].second, Argb(c1)) << name;
+}
+
+} // namespace
+
+// The outline, the eight halo strokes and the two fills, in order, with the colours of each
+// scheme: a grey outline of width 3, then the halo in the scheme's glow colour at widths 1..8
+// with round joins (the title's halo dark, the speed's orange, the video count's blue).
+TEST(GlowText, OutlineHaloAndFillsHaveTheSchemesColours)
+{
+    const Strokes cases[] = {
+        {"title", [](QPainter& p) { DrawGlowTitle(p, QStringLiteral("PC"), 24); }, QColor(0, 2, 2, 62)},
+        {"speed", [](QPainter& p) { DrawGlowSpeed(p, QStringLiteral("88"), 0, 10, 20); },
+         QColor(160, 80, 2, 80)},
+        {"video", [](QPainter& p) { DrawGlowVideo(p, QStringLiteral("12"), 10, 72); },
+         QColor(10, 150, 220, 80)},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Strokes& c = cases[i];
+        const Scheme& s = kSchemes[i];
+        CRecordingPaintDevice device;
+        {
+            QPainter painter(&device);
+            c.draw(painter);
+        }
+        ASSERT_EQ(device.paths.size(), 11u) << c.name;
+        const QPen& outline = device.paths[0].pen;
+        EXPECT_EQ(outline.color(), QColor(215, 215, 215, 155)) << c.name;
+        EXPECT_EQ(outline.widthF(), 3.0) << c.name;
+        EXPECT_EQ(device.paths[0].brush.style(), Qt::NoBrush) << c.name;
+        for (int w = 1; w <= 8; ++w) {
+            const CRecordingPaintDevice::Stroke& halo = device.paths[w];
+            EXPECT_EQ(halo.pen.color(), c.glow) << c.name << " halo stroke " << w;
+            EXPECT_EQ(halo.pen.widthF(), w) << c.name;
+            EXPECT_EQ(halo.pen.joinStyle(), Qt::RoundJoin) << c.name;
+            EXPECT_EQ(halo.brush.style(), Qt::NoBrush) << c.name;
+        }
+        EXPECT_EQ(device.paths[9].pen.style(), Qt::NoPen) << c.name;
+        ExpectGradient(device.paths[9].brush, 0, 90, s.a0, s.a1, c.name);
+        ExpectGradient(device.paths[10].brush, s.bFrom, s.bTo, s.b0, s.b1, c.name);
+    }
 }

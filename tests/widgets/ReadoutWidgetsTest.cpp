@@ -157,8 +157,9 @@ TEST_F(StatusBoard, FillsItsShareWithTheBarTile)
     EXPECT_EQ(FilledColumns(image), 51 - 2) << "columns 2..50";
     EXPECT_NE(Pixel(image, 50, 3), Rgb(5, 5, 5));
     EXPECT_EQ(Pixel(image, 51, 3), Rgb(5, 5, 5));
-    EXPECT_EQ(Pixel(image, 0, 0), Rgb(227, 227, 227)) << "raised edge";
-    EXPECT_EQ(Pixel(image, 101, 19), Rgb(105, 105, 105));
+    EXPECT_EQ(Pixel(image, 0, 0), Rgb(66, 72, 80)) << "raised edge in the dark palette";
+    EXPECT_EQ(Pixel(image, 101, 19), Rgb(0, 0, 0));
+    EXPECT_EQ(Pixel(image, 1, 1), Rgb(96, 104, 114));
 
     board.percent = 0;
     EXPECT_EQ(FilledColumns(Rendered(board)), 0);

@@ -61,7 +61,8 @@ TEST_F(PositionSlider, PaintsABlackChannelWithARoundThumb)
 {
     slider->setValue(500);
     QImage image = Rendered(*slider);
-    EXPECT_EQ(Pixel(image, 0, 0), Rgb(160, 160, 160)) << "sunken edge";
+    EXPECT_EQ(Pixel(image, 0, 0), Rgb(24, 26, 30)) << "sunken edge in the dark palette";
+    EXPECT_EQ(Pixel(image, 579, 19), Rgb(96, 104, 114));
     EXPECT_EQ(Pixel(image, 50, 10), Rgb(0, 0, 0));
     const PixelRect thumb = slider->ThumbRect();
     const QPoint centre(thumb.left + thumb.Width() / 2, thumb.top + thumb.Height() / 2);
@@ -75,9 +76,14 @@ TEST_F(PositionSlider, PaintsABlackChannelWithARoundThumb)
 
     slider->thumbColour = Qt::black;
     image = Rendered(*slider);
-    EXPECT_EQ(Pixel(image, centre.x(), centre.y()),
-              slider->palette().color(QPalette::Button).rgb() & 0xFFFFFF)
-        << "colour 0 stands for the button face";
+    EXPECT_EQ(Pixel(image, centre.x(), centre.y()), Rgb(44, 48, 54))
+        << "colour 0 stands for the skin's button face";
+    SendMouse(slider, QEvent::MouseButtonPress, centre);
+    slider->thumbColourPressed = Qt::black;
+    image = Rendered(*slider);
+    EXPECT_EQ(Pixel(image, centre.x(), centre.y()), Rgb(47, 168, 255))
+        << "and, pressed, for the skin's highlight";
+    SendMouse(slider, QEvent::MouseButtonRelease, centre);
 }
 
 // A parent whose left half is dark red and right half dark blue.
@@ -137,7 +143,8 @@ TEST_F(VolumeSlider, CapturesTheBackgroundAgainAfterAMove)
     const QImage image = Rendered(*slider);
     EXPECT_EQ(Pixel(image, 1, 1), Rgb(0, 0, 90));
     const PixelRect q = slider->ChannelRect();
-    EXPECT_EQ(Pixel(image, q.left, q.top - 2), Rgb(160, 160, 160)) << "sunken channel edge";
+    EXPECT_EQ(Pixel(image, q.left, q.top - 2), Rgb(24, 26, 30)) << "sunken channel edge";
+    EXPECT_EQ(Pixel(image, q.left + 2, q.bottom + 1), Rgb(96, 104, 114));
     const PixelRect thumb = slider->ThumbRect();
     EXPECT_EQ(Pixel(image, thumb.left + thumb.Width() / 2, thumb.top + thumb.Height() / 2),
               Rgb(255, 0, 0));

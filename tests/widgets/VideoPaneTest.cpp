@@ -5,13 +5,16 @@
 
 namespace {
 
-TEST(VideoStaticBg, DrawsNothingAndReportsDoubleClicks)
+TEST(VideoStaticBg, PaintsNearBlackAndReportsDoubleClicks)
 {
     CMessageRecorder parent;
     auto* pane = new CVideoStaticBg(&parent);
     pane->setGeometry(0, 0, 50, 40);
     EXPECT_TRUE(pane->firstShow);
-    EXPECT_EQ(Pixel(Rendered(*pane), 10, 10), Rgb(255, 0, 255)) << "what lay under it stays";
+    const QImage image = Rendered(*pane);
+    for (const QPoint at : {QPoint(0, 0), QPoint(10, 10), QPoint(49, 39)})
+        EXPECT_EQ(Pixel(image, at.x(), at.y()), Rgb(5, 5, 5))
+            << "no stale pixels stay in the bands beside the video, at " << at.x() << "," << at.y();
 
     Click(pane, QPoint(5, 5));
     EXPECT_TRUE(parent.messages.empty());

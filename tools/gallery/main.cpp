@@ -1,10 +1,13 @@
 // velmor-gallery [OUT.png]: renders every picture of the skin, every image button in every state,
-// the three glow texts and the compass frames into one PNG, on the window's near-black.
+// the three glow texts, the compass frames and the window's bars into one PNG, on the window's
+// near-black. Widgets are drawn as they draw themselves: the sheet adds no render hints.
 
 #include "widgets/ColorMatrix.h"
 #include "widgets/GdiPlusBitmap.h"
 #include "widgets/GdipButton.h"
 #include "widgets/GlowText.h"
+
+#include "WindowBars.h"
 
 #include <QApplication>
 #include <QImage>
@@ -150,15 +153,7 @@ void DrawPictures(Sheet& sheet)
     p.fillRect(590, y + 76, 96, 24, Qt::white);
     p.drawImage(590, y + 76, locks);
     sheet.Y() += 110;
-    // The progress board as it will look half full.
-    p.fillRect(16, sheet.Y(), 300, 30, kWindow);
-    p.fillRect(16, sheet.Y(), 150, 30, QBrush(Load(189, ResourceType::Bitmap)));
-    p.setPen(Qt::white);
-    p.drawText(QRect(16, sheet.Y(), 300, 30), Qt::AlignCenter, QStringLiteral("50 %"));
-    p.setPen(QColor(90, 96, 104));
-    p.drawRect(16, sheet.Y(), 299, 29);
-    sheet.Y() += 40;
-    sheet.Heading(QStringLiteral("Logo 157 (1325 x 607) at half size and as the window shows it (154 x 65)"));
+    sheet.Heading(QStringLiteral("Logo 157 (1325 x 607) at half size"));
     const QImage logo = Load(157);
     p.drawImage(16, sheet.Y(), logo.scaled(logo.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     sheet.Y() += logo.height() / 2 + 8;
@@ -167,27 +162,8 @@ void DrawPictures(Sheet& sheet)
 void DrawTitleBarAndGlow(Sheet& sheet)
 {
     QPainter& p = sheet.Painter();
-    sheet.Heading(QStringLiteral("Top of the window: logo, glow title, caption and size buttons, GPS, compass, speed"));
-    const int top = sheet.Y();
-    QImage bar(960, 80, QImage::Format_ARGB32_Premultiplied);
-    bar.fill(kWindow);
-    {
-        QPainter b(&bar);
-        DrawGlowTitle(b, QStringLiteral("              PC Viewer"), 24);
-        DrawImageScaled(b, Load(157), QRect(13, 4, 154, 65));
-        DrawImageScaled(b, Load(150), QRect(380, 10, 28, 26));
-        DrawImageScaled(b, Load(167), QRect(470, 8, 32, 32));
-        b.translate(600, 0);
-        DrawGlowSpeed(b, QStringLiteral("%1").arg(87, 3), 0, 10, 20);
-        DrawGlowSpeed(b, QStringLiteral("Km/h"), 40, 18, 12);
-        b.resetTransform();
-        const int w = bar.width();
-        for (auto [id, x] : {std::pair{1045u, w - 199}, {187u, w - 179}, {188u, w - 159}})
-            DrawImageScaled(b, Load(id), QRect(x, 11, 16, 16));
-        for (auto [id, x] : {std::pair{154u, w - 113}, {153u, w - 86}, {152u, w - 59}, {151u, w - 32}})
-            DrawImageScaled(b, Load(id), QRect(x, 2, 25, 25));
-    }
-    p.drawImage(16, top, bar);
+    sheet.Heading(QStringLiteral("Top of the window: logo, glow title, GPS, compass, speed, size and caption buttons"));
+    p.drawImage(16, sheet.Y(), RenderTopBar(960));
     sheet.Y() += 90;
 
     sheet.Heading(QStringLiteral("Glow texts: speed 0 / 62 MPH / 156, video count while loading"));
@@ -210,36 +186,10 @@ void DrawTitleBarAndGlow(Sheet& sheet)
     sheet.Y() += 120;
 }
 
-// The bottom row at the places the window's layout gives its buttons (client height 60 here).
 void DrawBottomBar(Sheet& sheet)
 {
-    sheet.Heading(QStringLiteral("Bottom of the window: file, transport, sound and feature buttons"));
-    QImage bar(960, 64, QImage::Format_ARGB32_Premultiplied);
-    bar.fill(kWindow);
-    {
-        QPainter b(&bar);
-        const int h = 60, w = bar.width();
-        struct Place {
-            unsigned id;
-            QRect at;
-        } places[] = {
-            {139, {8, h - 44, 48, 36}},    {140, {56, h - 44, 48, 36}},   {141, {104, h - 44, 48, 36}},
-            {142, {152, h - 44, 48, 36}},  {138, {200, h - 44, 48, 36}},  {137, {268, h - 48, 40, 40}},
-            {133, {309, h - 48, 40, 40}},  {129, {350, h - 56, 48, 48}},  {136, {399, h - 48, 40, 40}},
-            {156, {450, h - 40, 12, 24}},  {143, {w - 195, h - 40, 32, 32}},
-            {145, {w - 161, h - 40, 32, 32}}, {146, {w - 127, h - 40, 32, 32}},
-            {147, {w - 93, h - 40, 32, 32}},  {148, {w - 59, h - 40, 32, 32}},
-        };
-        for (const Place& place : places)
-            DrawImageScaled(b, Load(place.id), place.at);
-        // Where the volume slider sits.
-        b.fillRect(QRect(464, h - 27, 80, 3), QColor(60, 66, 74));
-        b.fillRect(QRect(464, h - 27, 56, 3), QColor(47, 168, 255));
-        b.setPen(QColor(150, 150, 150));
-        for (int d : {25, 20, 15, 10})
-            b.drawLine(w - d, h, w, h - d);
-    }
-    sheet.Painter().drawImage(16, sheet.Y(), bar);
+    sheet.Heading(QStringLiteral("Bottom of the window: file, transport, sound and feature buttons, volume, grip"));
+    sheet.Painter().drawImage(16, sheet.Y(), RenderBottomBar(960));
     sheet.Y() += 74;
 }
 
@@ -271,8 +221,6 @@ int main(int argc, char** argv)
     int height = 0;
     {
         QPainter painter(&sheetImage);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
         Sheet sheet(painter);
         DrawTitleBarAndGlow(sheet);
         DrawBottomBar(sheet);

@@ -1,0 +1,119 @@
+// The main window's dispatch: private messages, timers, commands, the first show and closing.
+#include "app/QorDlg.h"
+
+#include "app/MessageBoxes.h"
+#include "playback/VlcPlayer.h"
+#include "ui/AppSettings.h"
+#include "ui/AppStrings.h"
+#include "widgets/PrivateMessage.h"
+#include "widgets/PngCompassStatic.h"
+#include "widgets/SpeedLabelStatic.h"
+#include "widgets/StatusBoardStatic.h"
+#include "widgets/VideoStatic.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+bool CQorDlg::event(QEvent* event)
+{
+    if (event->type() == CPrivateMessageEvent::Type()) {
+        const auto* message = static_cast<CPrivateMessageEvent*>(event);
+        OnPrivateMessage(message->Message(), message->WParam(), message->Generation());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CQorDlg::timerEvent(QTimerEvent* event)
+{
+    const int id = timers_.IdOf(event->timerId());
+    if (id)
+        OnTimer(id);
+    else
+        QWidget::timerEvent(event);
+}
+
+// The first show makes the native video panes (the map's web view must have drawn into the
+// window before any native child exists); a source named on the command line opens then.
+void CQorDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (VideoPanesReady())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        CreateVideoPanes();
+        if (startSourceKind_ >= 0) {
+            const int kind = startSourceKind_;
+            startSourceKind_ = -1;
+            OpenAtStart(kind, startPath_);
+        }
+    });
+}
+
+void CQorDlg::ShowMessage(const std::string& text, const std::string& caption)
+{
+    ShowPlainMessage(this, text, caption);
+}
+
+ICompass* CQorDlg::Compass()
+{
+    return c_.compass;
+}
+
+ISpeedReadout* CQorDlg::SpeedReadout()
+{
+    return c_.speed;
+}
+
+IStatusBoard* CQorDlg::StatusBoard()
+{
+    return c_.board;
+}
+
+bool CQorDlg::ConfirmOverwrite(const std::string& path)
+{
+    return AskPlainQuestion(this, SubstituteText(LoadAppString(141), path), LoadAppString(140));
+}
+
+IVideoPlayer& CQorDlg::FrontPlayer() const
+{
+    return *frontPlayer;
+}
+
+IVideoPlayer& CQorDlg::RearPlayer() const
+{
+    return *rearPlayer;
+}
+
+void CQorDlg::ReleasePlayers()
+{
+    // A stop delivers its Stopped event at once, on this thread: the window must still exist.
+    if (frontPlayer)
+        frontPlayer->Stop();
+    if (rearPlayer)
+        rearPlayer->Stop();
+    rearPlayer.reset();
+    frontPlayer.reset();
+}
+
+void CQorDlg::closeEvent(QCloseEvent* event)
+{
+    if (frontPlayer)
+        frontPlayer->Stop();
+    const QRect frame = geometry();
+    CAppSettings::Instance().WriteWindowRect(
+        {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
+    ReleasePlayers();
+    event->accept();
+}
+
+// Escape never closes the window.
+void CQorDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,30 @@
+// The main window's own surface: near-black background, resize grip and glow title.
+#include "app/QorDlg.h"
+
+#include "widgets/GlowText.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+QColor CQorDlg::BackgroundColour()
+{
+    return QColor(5, 5, 5);
+}
+
+void CQorDlg::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), BackgroundColour());
+    if (isMinimized()) {
+        icon.paint(&painter, rect());
+        return;
+    }
+    // The grip: four diagonal lines in the bottom-right corner.
+    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    const int right = width();
+    const int bottom = height();
+    for (int d : {25, 20, 15, 10})
+        painter.drawLine(right - d, bottom, right, bottom - d);
+    if (!fullView)
+        DrawGlowTitle(painter, title, titleSize);
+}

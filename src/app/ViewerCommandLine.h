@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What `velmor-viewer [PATH]` was asked to do.
+struct ViewerCommandLine {
+    enum class Action { Run, Help, Version, UsageError };
+    enum class Source { None, Folder, File };
+
+    Action action = Action::Run;
+    // The source to open at start: a folder or a file, given as a path or a file:// URI.
+    Source source = Source::None;
+    std::string path;
+    // Said on standard error; the window still opens for a path that is missing.
+    std::string message;
+};
+
+// Reads the arguments after the program name.
+ViewerCommandLine ParseViewerCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string ViewerUsage();
