@@ -47,7 +47,6 @@ TEST_F(ConfigDialog, OpensWithTheStoredChoicesAndTheLanguagesInTheirOwnNames)
     EXPECT_EQ(maps->currentIndex(), 1); // 7 reads as 1
     EXPECT_EQ(dialog.MapOption(), 1);
     EXPECT_EQ(dialog.windowTitle(), "Einstellungen");
-    EXPECT_EQ(languages->insertPolicy(), QComboBox::NoInsert);
     EXPECT_TRUE(languages->isEditable() && maps->isEditable());
     EXPECT_TRUE(owner.Delivered().empty());
 }
@@ -93,13 +92,21 @@ TEST_F(ConfigDialog, TypedTextsThatMatchNoEntryGiveMapZeroAndKeepTheLanguage)
 {
     Write(Ini(), "[UI]\nLANGID=FRA\nMAP=1\n");
     CQocConfigDlg dialog(&owner);
+    bool closedByReturn = false;
     RunModal<CQocConfigDlg>(dialog, [&](CQocConfigDlg& open) {
         TypeOver(List(open, MapList), "Moon Map");
         TypeOver(List(open, LanguageList), "Klingon");
         // The lists still hold their old index; the typed text decides.
         EXPECT_EQ(List(open, MapList)->currentIndex(), 1);
-        Click(open, Ok);
+        // Return adds no entry and presses OK.
+        QTest::keyClick(List(open, MapList)->lineEdit(), Qt::Key_Return);
+        closedByReturn = !open.isVisible();
+        if (!closedByReturn)
+            Click(open, Ok);
     });
+    EXPECT_TRUE(closedByReturn);
+    EXPECT_EQ(List(dialog, MapList)->count(), 2);
+    EXPECT_EQ(List(dialog, LanguageList)->count(), 16);
     EXPECT_EQ(owner.Delivered(), (Messages{{UM_MAP_PROVIDER_CHANGED, 0},
                                            {UM_LANGUAGE_CHANGED, 8},
                                            {UM_LANGUAGE_CHANGED, 8}}));
