@@ -1,0 +1,202 @@
+#include "ui/MediaOpenDialog.h"
+
+#include "ui/AppSettings.h"
+#include "ui/AppStrings.h"
+#include "ui/DialogPlacement.h"
+#include "widgets/Fonts.h"
+#include "widgets/FolderDialog.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFont>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace {
+
+std::function<DriveList()>& DriveListSource()
+{
+    static std::function<DriveList()> source;
+    return source;
+}
+
+DriveList CurrentDrives()
+{
+    return DriveListSource() ? DriveListSource()() : ReadDriveList();
+}
+
+QString AppString(int id)
+{
+    return QString::fromStdString(LoadAppString(id));
+}
+
+template <typename Control>
+Control* Make(QWidget* parent, const char* name)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+} // namespace
+
+CMediaOpenDialog::CMediaOpenDialog(QWidget* owner) : CMediaOpenDialog(CurrentDrives(), owner)
+{
+}
+
+CMediaOpenDialog::CMediaOpenDialog(DriveList drives, QWidget* owner) : QDialog(owner)
+{
+    BuildControls(drives);
+    SetTexts();
+    MakeRoomForSourceNames();
+    SelectSource(MediaSource::File);
+    folderEdit_->setText(QString::fromStdString(CAppSettings::Instance().ReadLastFolder()));
+}
+
+void CMediaOpenDialog::SetDriveListSource(std::function<DriveList()> source)
+{
+    DriveListSource() = std::move(source);
+}
+
+void CMediaOpenDialog::BuildControls(const DriveList& drives)
+{
+    using namespace MediaOpenControl;
+    // The dialog units of the layout belong to a sans-serif face of Arial's widths.
+    InstallFontSubstitutes();
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    const PixelRect size = DluRectToPixels(0, 0, 383, 117);
+    setFixedSize(size.Width(), size.Height());
+
+    // The radio buttons reach up to the controls on their right, so that translated names fit.
+    sources_ = new QButtonGroup(this);
+    const struct {
+        const char* name;
+        MediaSource source;
+        int left;
+        int top;
+    } radios[] = {{DiskRadio, MediaSource::Disk, 7, 29},
+                  {FileRadio, MediaSource::File, 8, 52},
+                  {FolderRadio, MediaSource::Folder, 7, 77}};
+    for (const auto& radio : radios) {
+        auto* button = Make<QRadioButton>(this, radio.name);
+        PlaceInDialogUnits(button, radio.left, radio.top - 1, 59 - radio.left, 12);
+        sources_->addButton(button, static_cast<int>(radio.source));
+    }
+
+    // Mount points are far longer than drive letters: the list is as wide as the edits.
+    drives_ = Make<QComboBox>(this, Drives);
+    for (const auto& drive : drives.entries)
+        drives_->addItem(QString::fromStdString(drive.text), QString::fromStdString(drive.mountPoint));
+    drives_->setCurrentIndex(drives.selected);
+    PlaceAtOwnHeight(drives_, 61, 27, 264);
+
+    fileEdit_ = Make<QLineEdit>(this, FileEdit);
+    folderEdit_ = Make<QLineEdit>(this, FolderEdit);
+    fileEdit_->setReadOnly(true);
+    folderEdit_->setReadOnly(true);
+    PlaceInDialogUnits(fileEdit_, 61, 48, 264, 14);
+    PlaceInDialogUnits(folderEdit_, 61, 73, 264, 14);
+
+    auto* fileBrowse = Make<QPushButton>(this, FileBrowse);
+    auto* folderBrowse = Make<QPushButton>(this, FolderBrowse);
+    fileBrowse->setText(QStringLiteral("..."));
+    folderBrowse->setText(QStringLiteral("..."));
+    fileBrowse->setAutoDefault(false);
+    folderBrowse->setAutoDefault(false);
+    PlaceInDialogUnits(fileBrowse, 326, 48, 24, 14);
+    PlaceInDialogUnits(folderBrowse, 326, 73, 24, 14);
+    connect(fileBrowse, &QPushButton::clicked, this, &CMediaOpenDialog::BrowseFile);
+    connect(folderBrowse, &QPushButton::clicked, this, &CMediaOpenDialog::BrowseFolder);
+
+    auto* ok = Make<QPushButton>(this, Ok);
+    auto* cancel = Make<QPushButton>(this, Cancel);
+    ok->setDefault(true);
+    cancel->setAutoDefault(false);
+    PlaceInDialogUnits(ok, 272, 96, 50, 14);
+    PlaceInDialogUnits(cancel, 326, 96, 50, 14);
+    connect(ok, &QPushButton::clicked, this, &CMediaOpenDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &CMediaOpenDialog::reject);
+}
+
+void CMediaOpenDialog::SetTexts()
+{
+    using namespace MediaOpenControl;
+    setWindowTitle(AppString(104));
+    sources_->button(static_cast<int>(MediaSource::Disk))->setText(AppString(111));
+    sources_->button(static_cast<int>(MediaSource::File))->setText(AppString(113));
+    sources_->button(static_cast<int>(MediaSource::Folder))->setText(AppString(112));
+    findChild<QPushButton*>(QLatin1String(Ok))->setText(AppString(107));
+    findChild<QPushButton*>(QLatin1String(Cancel))->setText(AppString(108));
+}
+
+// A source name longer than the template's column (in some languages) moves the controls on its
+// right and widens the dialog.
+void CMediaOpenDialog::MakeRoomForSourceNames()
+{
+    int shift = 0;
+    for (const auto* button : sources_->buttons())
+        shift = std::max(shift, button->sizeHint().width() - button->width());
+    if (shift == 0)
+        return;
+    for (auto* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QRadioButton*>(control))
+            control->resize(control->width() + shift, control->height());
+        else
+            control->move(control->x() + shift, control->y());
+    }
+    setFixedSize(width() + shift, height());
+}
+
+void CMediaOpenDialog::SelectSource(MediaSource source)
+{
+    sources_->button(static_cast<int>(source))->setChecked(true);
+    source_ = source;
+}
+
+QString CMediaOpenDialog::SourcePath() const
+{
+    switch (source_) {
+    case MediaSource::Disk:
+        return drive_;
+    case MediaSource::File:
+        return file_;
+    case MediaSource::Folder:
+        return folder_;
+    }
+    return {};
+}
+
+void CMediaOpenDialog::BrowseFile()
+{
+    QFileDialog browser(this);
+    browser.setFileMode(QFileDialog::ExistingFile);
+    browser.setAcceptMode(QFileDialog::AcceptOpen);
+    if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty())
+        return;
+    file_ = browser.selectedFiles().constFirst();
+    fileEdit_->setText(file_);
+    SelectSource(MediaSource::File);
+}
+
+void CMediaOpenDialog::BrowseFolder()
+{
+    auto& settings = CAppSettings::Instance();
+    CFolderDialog picker(this, AppString(130), QString::fromStdString(settings.ReadLastFolder()));
+    if (picker.DoModal() != CFolderDialog::Ok)
+        return;
+    folder_ = picker.selectedPath;
+    folderEdit_->setText(folder_);
+    SelectSource(MediaSource::Folder);
+    settings.WriteLastFolder(folder_.toStdString());
+}
+
+void CMediaOpenDialog::accept()
+{
+    source_ = static_cast<MediaSource>(sources_->checkedId());
+    drive_ = drives_->currentData().toString();
+    folder_ = folderEdit_->text();
+    QDialog::accept();
+}

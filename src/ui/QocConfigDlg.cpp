@@ -1,0 +1,141 @@
+#include "ui/QocConfigDlg.h"
+
+#include "ui/AppSettings.h"
+#include "ui/AppStrings.h"
+#include "ui/DialogPlacement.h"
+#include "ui/LanguageTable.h"
+#include "widgets/Fonts.h"
+#include "widgets/PrivateMessage.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+
+QString AppString(int id)
+{
+    return QString::fromStdString(LoadAppString(id));
+}
+
+template <typename Control>
+Control* Make(QWidget* parent, const char* name)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name)
+{
+    auto* list = Make<QComboBox>(parent, name);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    return list;
+}
+
+// The entry whose text equals the edit text exactly, or -1: a typed-over combo box keeps its old
+// index, so the index alone does not say what the user chose.
+int SelectedEntry(const QComboBox& list)
+{
+    return list.findText(list.currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+} // namespace
+
+CQocConfigDlg::CQocConfigDlg(QWidget* owner) : QDialog(owner), owner_(owner)
+{
+    BuildControls();
+    for (int i = 0; i < kLanguageCount; ++i)
+        languageList_->addItem(QString::fromStdString(LanguageNativeName(i)));
+    mapList_->addItem(AppString(105));
+    mapList_->addItem(AppString(106));
+    auto& settings = CAppSettings::Instance();
+    languageList_->setCurrentIndex(settings.LanguageIndex());
+    SetTexts();
+    mapOption_ = settings.ReadMapOption();
+    mapList_->setCurrentIndex(mapOption_ < mapList_->count() ? mapOption_ : 0);
+}
+
+void CQocConfigDlg::BuildControls()
+{
+    using namespace ConfigControl;
+    // The dialog units of the layout belong to a sans-serif face of Arial's widths.
+    InstallFontSubstitutes();
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    const PixelRect size = DluRectToPixels(0, 0, 357, 116);
+    setFixedSize(size.Width(), size.Height());
+
+    mapGroup_ = Make<QGroupBox>(this, MapGroup);
+    languageGroup_ = Make<QGroupBox>(this, LanguageGroup);
+    PlaceInDialogUnits(mapGroup_, 6, 3, 101, 83);
+    PlaceInDialogUnits(languageGroup_, 117, 3, 101, 83);
+
+    mapList_ = MakeList(this, MapList);
+    languageList_ = MakeList(this, LanguageList);
+    languageList_->setMaxVisibleItems(kLanguageCount);
+    PlaceAtOwnHeight(mapList_, 22, 23, 74);
+    PlaceAtOwnHeight(languageList_, 135, 23, 66);
+
+    mapApply_ = Make<QPushButton>(this, MapApply);
+    languageApply_ = Make<QPushButton>(this, LanguageApply);
+    ok_ = Make<QPushButton>(this, Ok);
+    cancel_ = Make<QPushButton>(this, Cancel);
+    PlaceInDialogUnits(mapApply_, 29, 55, 50, 14);
+    PlaceInDialogUnits(languageApply_, 143, 55, 50, 14);
+    PlaceInDialogUnits(ok_, 245, 95, 50, 14);
+    PlaceInDialogUnits(cancel_, 300, 95, 50, 14);
+    mapApply_->setAutoDefault(false);
+    languageApply_->setAutoDefault(false);
+    cancel_->setAutoDefault(false);
+    ok_->setDefault(true);
+
+    connect(mapApply_, &QPushButton::clicked, this, &CQocConfigDlg::ApplyMap);
+    connect(languageApply_, &QPushButton::clicked, this, &CQocConfigDlg::ApplyLanguage);
+    connect(ok_, &QPushButton::clicked, this, &CQocConfigDlg::accept);
+    connect(cancel_, &QPushButton::clicked, this, &CQocConfigDlg::reject);
+}
+
+// The captions in the current language. The list entries keep the texts they were filled with.
+void CQocConfigDlg::SetTexts()
+{
+    setWindowTitle(AppString(110));
+    mapGroup_->setTitle(AppString(115));
+    languageGroup_->setTitle(AppString(114));
+    mapApply_->setText(AppString(109));
+    languageApply_->setText(AppString(109));
+    ok_->setText(AppString(107));
+    cancel_->setText(AppString(108));
+}
+
+void CQocConfigDlg::ApplyMap()
+{
+    mapOption_ = SelectedEntry(*mapList_) == 1 ? 1 : 0;
+    auto& settings = CAppSettings::Instance();
+    settings.SetMapOption(mapOption_);
+    settings.WriteInt(SettingsKey::Ui, SettingsKey::Map, mapOption_);
+    PostPrivateMessage(owner_, UM_MAP_PROVIDER_CHANGED, static_cast<uintptr_t>(mapOption_));
+}
+
+// Applies the chosen language (none chosen: the language stays) and sets the captions again;
+// returns the language in use.
+int CQocConfigDlg::ApplyLanguage()
+{
+    auto& settings = CAppSettings::Instance();
+    settings.SetLanguage(SelectedEntry(*languageList_));
+    SetTexts();
+    const int language = settings.LanguageIndex();
+    PostPrivateMessage(owner_, UM_LANGUAGE_CHANGED, static_cast<uintptr_t>(language));
+    return language;
+}
+
+void CQocConfigDlg::accept()
+{
+    ApplyMap();
+    const int language = ApplyLanguage();
+    const int stored = CAppSettings::Instance().ReadMapOption();
+    mapList_->setCurrentIndex(stored < mapList_->count() ? stored : 0);
+    PostPrivateMessage(owner_, UM_LANGUAGE_CHANGED, static_cast<uintptr_t>(language));
+    QDialog::accept();
+}
