@@ -120,7 +120,7 @@ QString CQocToolTipCtrl::ToolTipHtml(const Tool& tool) const
     QString icon;
     if (description && description->iconBitmapId != 0)
         icon = QStringLiteral("<td style=\"vertical-align: middle; padding-right: 4px\">"
-                              "<img src=\"qrc:/bmp/%1.png\" width=\"32\" height=\"32\"></td>")
+                              "<img src=\":/bmp/%1.png\" width=\"32\" height=\"32\"></td>")
                    .arg(description->iconBitmapId);
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>%1"
                           "<td style=\"vertical-align: middle; white-space: nowrap\">%2</td>"
