@@ -55,10 +55,11 @@ inline std::vector<int> ColumnWidths(const QTableWidget& list)
     return widths;
 }
 
-// The colour of the view's own painting in the middle of a row's second column.
+// The background colour the view paints in a row (near the top-left corner of its second cell,
+// clear of the text).
 inline QRgb RowColour(QTableWidget& list, int row)
 {
     const QImage image = list.viewport()->grab().toImage();
     const QRect cell = list.visualItemRect(list.item(row, 1));
-    return image.pixel(cell.left() + 3, cell.center().y()) & 0xFFFFFF;
+    return image.pixel(cell.left() + 1, cell.top() + 2) & 0xFFFFFF;
 }
