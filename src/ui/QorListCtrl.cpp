@@ -28,6 +28,10 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // The check box: a grey outline (drawn from the window colour) around a fill a little
+        // lighter than the rows, so that it shows on every row colour.
+        option->palette.setColor(QPalette::Window, QColor(150, 150, 150));
+        option->palette.setColor(QPalette::Base, QColor(40, 40, 40));
         if (!index.data(kMarkRole).toBool())
             return;
         option->state &= ~QStyle::State_Selected;
