@@ -47,7 +47,10 @@ function(velmor_add_test name)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/CoreTestMain.cpp)
   endif()
   if(T_LABEL)
-    set(label "${label}\\;${T_LABEL}")
+    # One label that holds both words: a list would not survive gtest_discover_tests (its
+    # second word and the properties after it were lost). ctest -L takes a regular expression,
+    # so "-L gui" and "-L democard" both select it.
+    set(label "${label}-${T_LABEL}")
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)

@@ -13,6 +13,7 @@
 class CMessageRecorder : public QWidget {
 public:
     std::vector<unsigned> messages;
+    std::vector<uintptr_t> wParams;  // beside messages
     int presses = 0;
     int doubleClicks = 0;
 
@@ -28,7 +29,9 @@ protected:
     bool event(QEvent* event) override
     {
         if (event->type() == CPrivateMessageEvent::Type()) {
-            messages.push_back(static_cast<CPrivateMessageEvent*>(event)->Message());
+            const auto* message = static_cast<CPrivateMessageEvent*>(event);
+            messages.push_back(message->Message());
+            wParams.push_back(message->WParam());
             return true;
         }
         return QWidget::event(event);

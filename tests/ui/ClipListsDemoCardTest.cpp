@@ -1,0 +1,162 @@
+// The demo card loaded into the real list views shows exactly what `velmor-clips scan` prints for
+// the same folder: every cell, row by row, and the lock image of every row; the current group and
+// clip are marked apart from the selection.
+
+#include "ListTestSupport.h"
+#include "SettingsFolder.h"
+#include "library/ClipLibrary.h"
+#include "library/KmlTestTools.h"
+#include "support/TempDir.h"
+#include "ui/LanguageTable.h"
+#include "ui/QorFileListCtrl.h"
+#include "ui/QorGroupListCtrl.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+std::vector<std::string> Split(const std::string& line, char separator)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(line);
+    std::string part;
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
+    if (!line.empty() && line.back() == separator)
+        parts.push_back("");
+    return parts;
+}
+
+// The group and clip tables of `velmor-clips scan`, without their header lines.
+struct ScanTables {
+    Table groups, clips;
+};
+
+ScanTables ParseScan(const std::string& output)
+{
+    std::vector<Table> tables;
+    bool inTable = false;
+    bool header = false;
+    for (const std::string& line : Split(output, '\n')) {
+        if (line.empty()) {
+            inTable = true;
+            header = true;
+            continue;
+        }
+        if (!inTable)
+            continue;
+        if (header) {
+            tables.emplace_back();
+            header = false;
+            continue;
+        }
+        tables.back().push_back(Split(line, '\t'));
+    }
+    return tables.size() == 2 ? ScanTables{tables[0], tables[1]} : ScanTables{};
+}
+
+int LockIndex(const std::string& letters)
+{
+    return (letters.find('G') != std::string::npos ? 1 : 0) |
+           (letters.find('M') != std::string::npos ? 2 : 0);
+}
+
+class DemoCardLists : public SettingsFolder {
+protected:
+    static void SetUpTestSuite()
+    {
+        card = std::make_unique<fixture::TempDir>();
+        const std::string bin = std::getenv("VELMOR_BINARY_DIR");
+        int status = -1;
+        RunCommand(bin + "/tools/demo-card/velmor-demo-card " + ShellQuote(card->path().string()) +
+                       " >/dev/null 2>&1",
+                   &status);
+        ASSERT_EQ(status, 0);
+        scan = ParseScan(RunCommand(bin + "/src/cli/velmor-clips scan " +
+                                        ShellQuote(card->path().string()),
+                                    &status));
+        ASSERT_EQ(status, 0);
+    }
+    static void TearDownTestSuite() { card.reset(); }
+
+    void SetUp() override
+    {
+        SettingsFolder::SetUp();
+        ASSERT_TRUE(CAppSettings::Instance().SetLanguage(LanguageIndexFromCode("GER")));
+        window.resize(800, 560);
+        groups = new CQorGroupListCtrl(&window);
+        clips = new CQorFileListCtrl(&window);
+        groups->setGeometry(5, 320, 540, 176);
+        clips->setGeometry(555, 48, 240, 448);
+        groups->InsertColumns();
+        clips->InsertColumns();
+        library.Attach(groups, clips, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(library.LoadSource(card->path().string(), ""));
+    }
+
+    static std::unique_ptr<fixture::TempDir> card;
+    static ScanTables scan;
+    QWidget window;
+    CQorGroupListCtrl* groups = nullptr;
+    CQorFileListCtrl* clips = nullptr;
+    CClipLibrary library;
+};
+
+std::unique_ptr<fixture::TempDir> DemoCardLists::card;
+ScanTables DemoCardLists::scan;
+
+TEST_F(DemoCardLists, CellsAndLockImagesEqualTheCommandLineToolsRows)
+{
+    ASSERT_EQ(scan.groups.size(), 3u);
+    ASSERT_EQ(scan.clips.size(), 14u);
+    const auto compare = [](QTableWidget& list, const Table& rows) {
+        ASSERT_EQ(list.rowCount(), static_cast<int>(rows.size()));
+        for (int row = 0; row < list.rowCount(); ++row) {
+            SCOPED_TRACE(row);
+            std::vector<std::string> expected = rows[static_cast<size_t>(row)];
+            const int lock = LockIndex(expected.back());
+            expected.pop_back();
+            EXPECT_EQ(RowTexts(list, row), expected);
+            EXPECT_EQ(ShownLockImage(list, row), ExpectedLockImage(lock));
+        }
+    };
+    compare(*groups, scan.groups);
+    compare(*clips, scan.clips);
+    // The card's locks as its maker describes them: the name lock in group 0, the read-only lock
+    // in group 2.
+    EXPECT_EQ(ShownLockImage(*groups, 0), ExpectedLockImage(1));
+    EXPECT_EQ(ShownLockImage(*groups, 1), ExpectedLockImage(0));
+    EXPECT_EQ(ShownLockImage(*groups, 2), ExpectedLockImage(2));
+}
+
+TEST_F(DemoCardLists, GroupZeroAndClipZeroAreMarkedWhileTheSelectionIsElsewhere)
+{
+    window.show();
+    ASSERT_EQ(library.MarkCurrentClip(0), 1);
+    groups->selectRow(2);
+    clips->selectRow(5);
+    EXPECT_TRUE(groups->IsRowHighlighted(0));
+    EXPECT_TRUE(clips->IsRowHighlighted(0));
+    EXPECT_FALSE(groups->IsRowHighlighted(2));
+    EXPECT_FALSE(clips->IsRowHighlighted(5));
+    EXPECT_EQ(RowColour(*groups, 0), RowColour(*clips, 0));
+    EXPECT_NE(RowColour(*groups, 0), RowColour(*groups, 2));
+    EXPECT_NE(RowColour(*groups, 0), RowColour(*groups, 1));
+    EXPECT_NE(RowColour(*clips, 0), RowColour(*clips, 5));
+    EXPECT_NE(RowColour(*clips, 0), RowColour(*clips, 1));
+
+    // Marking a clip of the last group moves both marks and scrolls the clip into view.
+    ASSERT_EQ(library.MarkCurrentClip(13), 1);
+    EXPECT_FALSE(groups->IsRowHighlighted(0));
+    EXPECT_TRUE(groups->IsRowHighlighted(2));
+    EXPECT_TRUE(clips->IsRowHighlighted(13));
+    EXPECT_TRUE(clips->viewport()->rect().contains(
+        QRect(0, clips->visualItemRect(clips->item(13, 0)).top(), 1, clips->rowHeight(13))));
+}
+
+} // namespace
