@@ -2,6 +2,7 @@
 
 #include "app/WindowTimers.h"
 #include "library/ClipLibrary.h"
+#include "playback/PlaybackHost.h"
 #include "ui/PixelGeometry.h"
 #include "ui/WindowLayout.h"
 #include "ui/WindowModes.h"
@@ -12,6 +13,10 @@
 #include <string>
 
 class CGdipButton;
+class CPlaybackControl;
+class CQocToolTipCtrl;
+class CQorFileListCtrl;
+class CQorGroupListCtrl;
 class CGSensorCtrl;
 class CHtmlMapDlg;
 class CMySliderControl;
@@ -63,15 +68,15 @@ struct MainWindowControls {
     CGdipButton* small = nullptr;    // 1052
     CGdipButton* medium = nullptr;   // 1059
     CGdipButton* large = nullptr;    // 1060
-    QWidget* groupList = nullptr;    // 1028
-    QWidget* fileList = nullptr;     // 1027
+    CQorGroupListCtrl* groupList = nullptr; // 1028
+    CQorFileListCtrl* fileList = nullptr;   // 1027
     QWidget* mapPlaceholder = nullptr; // 1004, replaced by the map view
 };
 
 // The one window of the viewer: frameless and skinned, with the two video panes, the map, the
 // telemetry widgets, the two lists and the command buttons. Geometry comes from the pure layout
 // functions; playback from the playback logic; this class wires widgets to them.
-class CQorDlg : public QWidget, public ILibraryOwner {
+class CQorDlg : public QWidget, public ILibraryOwner, private IPlaybackHost {
     Q_OBJECT
 public:
     // Control ids of the buttons, as commands know them.
@@ -105,6 +110,8 @@ public:
     bool ConfirmOverwrite(const std::string& path) override;
 
     const MainWindowControls& Controls() const { return c_; }
+    CPlaybackControl& Playback() { return *playback_; }
+    CQocToolTipCtrl& ToolTips() { return *toolTips_; }
     CClipLibrary& Library() { return library_; }
     CHtmlMapDlg* MapView() const { return mapView; }
     IVideoPlayer& FrontPlayer() const;
@@ -163,11 +170,11 @@ private:
     void LoadMapPage();
     void PlaceWindowAtStart();
     void CreateVideoPanes();
+    void RegisterToolTips();
     // QorDlgLayout.cpp
     void Layout(int width, int height);
     LayoutState CurrentLayoutState() const;
     void PlaceControls(const MainWindowLayout& layout);
-    void FitVideos();
     void ApplyWindowShape(int width, int height);
     // QorDlgModes.cpp
     PixelRect MonitorRect() const;
@@ -182,8 +189,8 @@ private:
     void EnterFullView();
     void LeaveFullView();
     CVideoStaticBg* ChosenBackground() const;
-    void ShowSurface(int video);
-    void HideSurface(int video);
+    CVideoStatic* Surface(VideoSurface surface) const;
+    CVideoStaticBg* Background(VideoSurface surface) const;
     // QorDlgMouse.cpp
     void StartMoveOrDrag(const QPoint& pos);
     void RepaintMapView();
@@ -201,12 +208,37 @@ private:
     // False when the message belongs to a media since stopped or replaced (it is dropped).
     bool OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t generation);
     void OnPlaybackTimer(int id);
+    void ConnectSliders();
+    // QorDlgFileCommands.cpp
+    void OnFileCommand(int id);
     void RedrawRouteAfterReload();
     // QorDlgLists.cpp
     void OnLanguageChanged();
-    void ShowMessage(const std::string& text, const std::string& caption);
+
+    // IPlaybackHost (QorDlgPlaybackHost.cpp)
+    void PostPlayerMessage(unsigned message, std::uintptr_t wParam,
+                           std::uint32_t generation) override;
+    void SetTimer(int id, int periodMs) override;
+    void KillTimer(int id) override;
+    void ShowSurface(VideoSurface surface) override;
+    void HideSurface(VideoSurface surface) override;
+    bool SurfaceWindow(VideoSurface surface, NativeWindow& window) override;
+    void SetFrontBusy(bool busy) override;
+    void FitVideos() override;
+    void SetPositionSlider(int position) override;
+    bool PositionSliderDragged() override;
+    void SetPlayButton(bool altShown, bool greyed) override;
+    void SetGpsInColour(bool inColour) override;
+    bool CurveEnabled() override { return gsensorEnabled; }
+    bool MapEnabled() override { return mapEnabled; }
+    void ShowMessage(const std::string& text, const std::string& caption) override;
+    bool ChooseMediaSource(MediaSourceChoice& choice) override;
+    bool ChooseSnapshotFile(std::string& path) override;
+    bool ConvertPngToJpeg(const std::string& pngPath, const std::string& jpegPath) override;
 
     MainWindowControls c_;
+    std::unique_ptr<CQocToolTipCtrl> toolTips_;
+    std::unique_ptr<CPlaybackControl> playback_;
     CWindowTimers timers_{this};
     CClipLibrary library_;
     std::unique_ptr<CVlcPlayer> frontPlayer;

@@ -8,6 +8,8 @@
 #include "ui/AppSettings.h"
 #include "ui/AppStrings.h"
 #include "ui/PrivateMessages.h"
+#include "ui/QorFileListCtrl.h"
+#include "ui/QorGroupListCtrl.h"
 #include "widgets/GSensorCtrl.h"
 
 #include <QMessageBox>
@@ -93,11 +95,6 @@ void CQorDlg::OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t gene
         mapOption = CAppSettings::Instance().ReadMapOption();
         ReloadMapPage();
         break;
-    case UM_PLAYER_ERROR:
-        if (OnPlayerMessage(message, wParam, generation))
-            ShowPlainMessage(this, wParam == 1 ? LoadPlatformString(102) : std::string(),
-                             "Velmor PC Viewer");
-        break;
     default:
         OnPlayerMessage(message, wParam, generation);
         break;
@@ -124,4 +121,11 @@ void CQorDlg::OnTimer(int id)
         return;
     }
     OnPlaybackTimer(id);
+}
+
+void CQorDlg::OnLanguageChanged()
+{
+    c_.groupList->RelabelColumns();
+    c_.fileList->RelabelColumns();
+    RegisterToolTips();
 }

@@ -1,6 +1,8 @@
 // The main window's child controls: made with their ids, given their pictures and sizes.
 #include "app/QorDlg.h"
 
+#include "ui/QorFileListCtrl.h"
+#include "ui/QorGroupListCtrl.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"
@@ -80,6 +82,9 @@ void CQorDlg::CreateControls()
     c_.mapPlaceholder = Make<QWidget>(this, 1004);
     c_.mapPlaceholder->setGeometry(555, 48, 240, 240);
     c_.curve = Make<CGSensorCtrl>(this, 1003);
+    c_.curve->resize(c_.curve->width(), 71);
+    c_.groupList = Make<CQorGroupListCtrl>(this, 1028);
+    c_.fileList = Make<CQorFileListCtrl>(this, 1027);
     c_.slider = Make<CVideoSlider>(this, 1008);
     c_.volume = Make<CMySliderControl>(this, 1019);
     c_.gps = Make<CPngStatic>(this, 1010);

@@ -1,12 +1,16 @@
 // The main window's construction and start-up, in the order the window is brought up.
 #include "app/QorDlg.h"
 
+#include "playback/PlaybackControl.h"
 #include "playback/PlayerArguments.h"
 #include "map/HtmlMapDlg.h"
 #include "map/MapTiles.h"
 #include "playback/VlcPlayer.h"
 #include "ui/AppSettings.h"
 #include "ui/AppStrings.h"
+#include "ui/QocToolTipCtrl.h"
+#include "ui/QorFileListCtrl.h"
+#include "ui/QorGroupListCtrl.h"
 #include "ui/WindowLayout.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
@@ -21,6 +25,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
@@ -32,6 +37,19 @@ constexpr char kNoVideoLibrary[] = "velmor-no-video-without-x11";
 bool VideoNeedsX11Warning()
 {
     return QGuiApplication::platformName() != QLatin1String("xcb");
+}
+
+// The window composes itself with OpenGL once the map's web view is in it; a native child must
+// then have an OpenGL surface as well, or each of its repaints fails to make the context current.
+void MatchWindowSurface(QWidget* pane)
+{
+    QWindow* top = pane->window()->windowHandle();
+    QWindow* own = pane->windowHandle();
+    if (!top || !own || top->surfaceType() == own->surfaceType())
+        return;
+    own->destroy();
+    own->setSurfaceType(top->surfaceType());
+    own->create();
 }
 
 } // namespace
@@ -56,6 +74,9 @@ CQorDlg::CQorDlg(QWidget* parent)
     rearPlayer = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
 
     CreateControls();
+    IPlaybackHost& host = *this;
+    playback_ = std::make_unique<CPlaybackControl>(host, *frontPlayer, *rearPlayer, library_,
+                                                   c_.curve);
     OnInitDialog();
 }
 
@@ -82,8 +103,6 @@ void CQorDlg::OnInitDialog()
     c_.slider->setRange(0, 1000);
     c_.volume->setRange(0, 100);
     c_.volume->setValue(100);
-    frontPlayer->SetVolume(200);
-    rearPlayer->SetVolume(0);
 
     CreateMapView();
     LoadPictures();
@@ -111,9 +130,27 @@ void CQorDlg::OnInitDialog()
     c_.board->barBitmapId = 189;
     c_.board->update();
 
-    library_.Attach(nullptr, nullptr, c_.curve, mapView, this);
-    timers_.SetTimer(TIMER_SEEK, 500);
-    timers_.SetTimer(TIMER_DEFERRED_START, 100);
+    toolTips_ = std::make_unique<CQocToolTipCtrl>(this);
+    toolTips_->Setup(this);
+    RegisterToolTips();
+    c_.groupList->InsertColumns();
+    c_.fileList->InsertColumns();
+
+    library_.Attach(c_.groupList, c_.fileList, c_.curve, mapView, this);
+    ConnectSliders();
+    playback_->Initialize();
+}
+
+// Every tool once, with the labels of the current language.
+void CQorDlg::RegisterToolTips()
+{
+    toolTips_->RegisterTools([this](int id) -> QWidget* {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->property("controlId").toInt() == id)
+                return child;
+        }
+        return nullptr;
+    });
 }
 
 // Rates and the load warnings; the players get their windows once the native panes exist.
@@ -182,6 +219,7 @@ void CQorDlg::CreateVideoPanes()
     c_.frontVideo->setProperty("controlId", 1002);
     c_.rearVideo->setProperty("controlId", 1011);
     for (CVideoStatic* pane : {c_.frontVideo, c_.rearVideo}) {
+        MatchWindowSurface(pane);
         pane->stackUnder(c_.slider);
         pane->hide();
     }

@@ -5,6 +5,8 @@
 #include "map/HtmlMapDlg.h"
 #include "ui/VideoFit.h"
 #include "ui/WindowShape.h"
+#include "ui/QorFileListCtrl.h"
+#include "ui/QorGroupListCtrl.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"

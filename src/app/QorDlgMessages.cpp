@@ -2,6 +2,7 @@
 #include "app/QorDlg.h"
 
 #include "app/MessageBoxes.h"
+#include "playback/PlaybackControl.h"
 #include "playback/VlcPlayer.h"
 #include "ui/AppSettings.h"
 #include "ui/AppStrings.h"
@@ -51,11 +52,6 @@ void CQorDlg::showEvent(QShowEvent* event)
     });
 }
 
-void CQorDlg::ShowMessage(const std::string& text, const std::string& caption)
-{
-    ShowPlainMessage(this, text, caption);
-}
-
 ICompass* CQorDlg::Compass()
 {
     return c_.compass;
@@ -93,8 +89,11 @@ void CQorDlg::ReleasePlayers()
         frontPlayer->Stop();
     if (rearPlayer)
         rearPlayer->Stop();
+    timers_.KillTimer(CPlaybackControl::kMarqueeTimer);
+    // Released players raise no more events; then the playback logic, which holds them, goes.
     rearPlayer.reset();
     frontPlayer.reset();
+    playback_.reset();
 }
 
 void CQorDlg::closeEvent(QCloseEvent* event)

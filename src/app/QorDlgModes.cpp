@@ -4,6 +4,8 @@
 #include "map/HtmlMapDlg.h"
 #include "playback/VlcPlayer.h"
 #include "ui/WindowModes.h"
+#include "ui/QorFileListCtrl.h"
+#include "ui/QorGroupListCtrl.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"
@@ -143,7 +145,7 @@ void CQorDlg::ToggleFullView()
     for (int i = 0; i < 2; ++i) {
         if (players[i] && players[i]->IsLoaded() && !wasPaused[i]) {
             players[i]->Play();
-            ShowSurface(i == 0 ? 1 : 2);
+            ShowSurface(i == 0 ? VideoSurface::Front : VideoSurface::Rear);
         }
     }
 }
@@ -188,24 +190,12 @@ CVideoStaticBg* CQorDlg::ChosenBackground() const
     return fullViewVideo == 2 ? c_.rearBg : c_.frontBg;
 }
 
-// Shows video surface 1 (front) or 2 (rear) when its background says it is hidden.
-void CQorDlg::ShowSurface(int video)
+CVideoStatic* CQorDlg::Surface(VideoSurface surface) const
 {
-    CVideoStaticBg* background = video == 1 ? c_.frontBg : c_.rearBg;
-    CVideoStatic* pane = video == 1 ? c_.frontVideo : c_.rearVideo;
-    if (background->firstShow && pane) {
-        background->firstShow = false;
-        pane->show();
-    }
+    return surface == VideoSurface::Front ? c_.frontVideo : c_.rearVideo;
 }
 
-void CQorDlg::HideSurface(int video)
+CVideoStaticBg* CQorDlg::Background(VideoSurface surface) const
 {
-    CVideoStaticBg* background = video == 1 ? c_.frontBg : c_.rearBg;
-    CVideoStatic* pane = video == 1 ? c_.frontVideo : c_.rearVideo;
-    if (!background->firstShow) {
-        if (pane)
-            pane->hide();
-        background->firstShow = true;
-    }
+    return surface == VideoSurface::Front ? c_.frontBg : c_.rearBg;
 }

@@ -1,21 +1,97 @@
-// The window's side of playback: commands, player messages and timers go to the playback logic.
+// The window's side of playback: commands, sent and posted messages and timer ticks go to the
+// playback logic.
 #include "app/QorDlg.h"
 
-void CQorDlg::OnPlaybackCommand(int)
+#include "playback/PlaybackControl.h"
+#include "ui/PrivateMessages.h"
+#include "widgets/GdipButton.h"
+#include "widgets/MySliderControl.h"
+#include "widgets/VideoSlider.h"
+
+void CQorDlg::OnPlaybackCommand(int id)
 {
+    if (!playback_)
+        return;
+    switch (id) {
+    case IDC_OPEN:
+        playback_->OpenSource();
+        break;
+    case IDC_SNAP:
+        playback_->Snapshot();
+        break;
+    case IDC_PLAY:
+        playback_->TogglePlay();
+        break;
+    case IDC_STOP:
+        playback_->StopPlayback();
+        break;
+    case IDC_FAST:
+        playback_->Faster();
+        break;
+    case IDC_SLOW:
+        playback_->Slower();
+        break;
+    case IDC_LOOP:
+        playback_->ToggleAutoPlayNext();
+        break;
+    case IDC_SOUND:
+        playback_->ToggleMute(c_.sound->altShown);
+        break;
+    default:
+        OnFileCommand(id);
+        break;
+    }
 }
 
-bool CQorDlg::OnPlayerMessage(unsigned, uintptr_t, uint64_t)
+// Returns false for a message the playback logic does not take.
+bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t generation)
 {
-    return true;
+    if (!playback_)
+        return false;
+    const int row = static_cast<int>(static_cast<intptr_t>(wParam));
+    switch (message) {
+    case UM_GROUP_ACTIVATE:
+        playback_->OnGroupActivate(row);
+        return true;
+    case UM_FILE_ACTIVATE:
+        playback_->OnFileActivate(row);
+        return true;
+    case UM_SEEK:
+        playback_->OnSeek(c_.slider->sliderPosition(), true);
+        return true;
+    case UM_VOLUME_CHANGED:
+        playback_->SetVolumeFromSlider(c_.volume->sliderPosition());
+        return true;
+    case UM_PLAYER_ERROR:
+    case UM_PLAYER_STATE:
+    case UM_PLAYER_TIME:
+    case UM_PLAYER_END:
+    case UM_REAR_PLAYER_END:
+        playback_->OnPlayerMessage(message, wParam, static_cast<std::uint32_t>(generation));
+        return true;
+    default:
+        return false;
+    }
 }
 
-void CQorDlg::OnPlaybackTimer(int)
+void CQorDlg::OnPlaybackTimer(int id)
 {
+    if (playback_)
+        playback_->OnTimer(id);
 }
 
-void CQorDlg::RedrawRouteAfterReload()
+// The slider's keyboard and wheel moves seek too: the new position is sliderPosition(), while
+// value() still holds the old one.
+void CQorDlg::ConnectSliders()
 {
+    connect(c_.slider, &QAbstractSlider::actionTriggered, this, [this] {
+        if (playback_)
+            playback_->OnSeek(c_.slider->sliderPosition(), false);
+    });
+    connect(c_.volume, &QAbstractSlider::actionTriggered, this, [this] {
+        if (playback_)
+            playback_->SetVolumeFromSlider(c_.volume->sliderPosition());
+    });
 }
 
 void CQorDlg::OpenAtStart(int sourceKind, const std::string& path)
@@ -25,8 +101,14 @@ void CQorDlg::OpenAtStart(int sourceKind, const std::string& path)
         startPath_ = path;
         return;
     }
+    if (!playback_)
+        return;
+    MediaSourceChoice choice;
+    choice.source = sourceKind == 1 ? MediaSourceChoice::kFolder : MediaSourceChoice::kFile;
+    choice.path = path;
+    playback_->OpenSource(choice);
 }
 
-void CQorDlg::OnLanguageChanged()
+void CQorDlg::RedrawRouteAfterReload()
 {
 }

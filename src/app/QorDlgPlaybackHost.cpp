@@ -1,0 +1,129 @@
+// What the playback logic asks of the window: surfaces, timers, slider, buttons and dialogs.
+#include "app/QorDlg.h"
+
+#include "app/MessageBoxes.h"
+#include "ui/MediaOpenDialog.h"
+#include "widgets/GdipButton.h"
+#include "widgets/PngStatic.h"
+#include "widgets/PrivateMessage.h"
+#include "widgets/VideoSlider.h"
+#include "widgets/VideoStatic.h"
+#include "widgets/VideoStaticBg.h"
+
+#include <QFileDialog>
+#include <QImage>
+
+void CQorDlg::PostPlayerMessage(unsigned message, std::uintptr_t wParam, std::uint32_t generation)
+{
+    PostPrivateMessage(this, message, wParam, generation);
+}
+
+void CQorDlg::SetTimer(int id, int periodMs)
+{
+    timers_.SetTimer(id, periodMs);
+}
+
+void CQorDlg::KillTimer(int id)
+{
+    timers_.KillTimer(id);
+}
+
+void CQorDlg::ShowSurface(VideoSurface surface)
+{
+    CVideoStaticBg* background = Background(surface);
+    if (!background->firstShow)
+        return;
+    background->firstShow = false;
+    if (CVideoStatic* pane = Surface(surface))
+        pane->show();
+}
+
+void CQorDlg::HideSurface(VideoSurface surface)
+{
+    CVideoStaticBg* background = Background(surface);
+    if (background->firstShow)
+        return;
+    if (CVideoStatic* pane = Surface(surface))
+        pane->hide();
+    background->firstShow = true;
+}
+
+bool CQorDlg::SurfaceWindow(VideoSurface surface, NativeWindow& window)
+{
+    CVideoStatic* pane = Surface(surface);
+    if (!pane || !videoWanted_)
+        return false;
+    window = pane->winId();
+    return true;
+}
+
+// While a source loads, the front pane shows the count of examined files, also on the first
+// load when the pane is still hidden.
+void CQorDlg::SetFrontBusy(bool busy)
+{
+    CVideoStatic* pane = c_.frontVideo;
+    if (!pane)
+        return;
+    pane->SetBusy(busy);
+    if (busy)
+        pane->show();
+    else if (c_.frontBg->firstShow)
+        pane->hide();
+    pane->repaint();
+}
+
+void CQorDlg::SetPositionSlider(int position)
+{
+    c_.slider->setValue(position);
+}
+
+bool CQorDlg::PositionSliderDragged()
+{
+    return c_.slider->Dragging() || c_.slider->isSliderDown();
+}
+
+void CQorDlg::SetPlayButton(bool altShown, bool greyed)
+{
+    c_.play->altShown = altShown;
+    c_.play->greyed = greyed;
+    c_.play->update();
+}
+
+void CQorDlg::SetGpsInColour(bool inColour)
+{
+    c_.gps->inColour = inColour;
+    c_.gps->update();
+}
+
+void CQorDlg::ShowMessage(const std::string& text, const std::string& caption)
+{
+    ShowPlainMessage(this, text, caption.empty() ? std::string("Velmor PC Viewer") : caption);
+}
+
+bool CQorDlg::ChooseMediaSource(MediaSourceChoice& choice)
+{
+    CMediaOpenDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    choice.source = static_cast<int>(dialog.Source());
+    choice.path = dialog.SourcePath().toStdString();
+    return true;
+}
+
+bool CQorDlg::ChooseSnapshotFile(std::string& path)
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("JPG"));
+    dialog.setNameFilters({QStringLiteral("Jpeg File(*.jpg)"), QStringLiteral("Png File(*.png)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = dialog.selectedFiles().front().toStdString();
+    return true;
+}
+
+bool CQorDlg::ConvertPngToJpeg(const std::string& pngPath, const std::string& jpegPath)
+{
+    const QImage picture(QString::fromStdString(pngPath));
+    return !picture.isNull() && picture.save(QString::fromStdString(jpegPath), "JPEG");
+}
