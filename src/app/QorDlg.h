@@ -211,6 +211,15 @@ private:
     void ConnectSliders();
     // QorDlgFileCommands.cpp
     void OnFileCommand(int id);
+    bool ReportEmptyList();
+    void ReportNothingTicked();
+    void StopAndHideVideos();
+    void SaveChecked();
+    int CheckedClipCount();
+    void DeleteChecked();
+    void UnlockChecked();
+    void ExportKml();
+    void RunConfiguration();
     void RedrawRouteAfterReload();
     // QorDlgLists.cpp
     void OnLanguageChanged();

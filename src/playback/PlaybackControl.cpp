@@ -84,6 +84,14 @@ void CPlaybackControl::ApplySettings(PlayerSlot& slot)
     slot.player.SetRate(static_cast<float>(kSpeedSteps[static_cast<size_t>(rateIndex)].rate));
 }
 
+void CPlaybackControl::StopPlayers()
+{
+    CancelListStart();
+    deferredCountdown = 0;
+    seekTargetMs = 0;
+    StopBoth();
+}
+
 void CPlaybackControl::StopBoth()
 {
     Stop(front_);

@@ -65,6 +65,9 @@ public:
     // A window timer tick; false for a timer that is not this object's.
     bool OnTimer(int id);
 
+    // Stops both players for a file command (save as, delete), with any start still waiting.
+    void StopPlayers();
+
     // The unlock command's work: CClipLibrary::UnlockChecked, after which the remembered paths
     // of the playing pair follow the new names.
     int UnlockChecked(int* failures = nullptr);
