@@ -206,6 +206,9 @@ void CPlaybackControl::TogglePlay()
         host_.SetPlayButton(false, false);
         return;
     }
+    // The user's choice replaces a pending rewind-and-hold.
+    front_.holdWhenPlaying = false;
+    rear_.holdWhenPlaying = false;
     if (front_.player.IsLoaded() && front_.player.IsPlaying()) {
         front_.player.Pause();
     } else {

@@ -28,7 +28,9 @@ void CPlaybackControl::OpenSource(const MediaSourceChoice& choice)
 // Before the dialog, so that a cancelled dialog leaves playback stopped.
 void CPlaybackControl::PrepareOpen()
 {
+    // The dialog runs an event loop: no earlier start may fire behind it.
     CancelListStart();
+    deferredCountdown = 0;
     seekTargetMs = 0;
     StopBoth();
     ResetRate();

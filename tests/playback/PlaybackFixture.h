@@ -41,6 +41,7 @@ protected:
             record.status = noFix ? 0 : 1;
             clip.gps.push_back(record);
         }
+        clip.gsensor.assign(600, fixture::GSensorRecord{1, 2, 3});
         const std::string path = card.Root() + relative;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         clip.Write(path);
@@ -82,6 +83,13 @@ protected:
                 found.push_back(line);
         }
         return found;
+    }
+
+    // The last view call starting with prefix, or empty.
+    std::string LastView(const std::string& prefix) const
+    {
+        const std::vector<std::string> found = views.Calls(prefix);
+        return found.empty() ? std::string() : found.back();
     }
 
     std::vector<std::string> log;

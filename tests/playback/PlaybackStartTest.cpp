@@ -71,6 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
                     SourceCase{"Folder", MediaSourceChoice::kFolder, "MOVIE", 1, true, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OpenSourceTest, ANewOpenCancelsTheDelayedStartOfAFolder)
+{
+    // Without a front player no open guard holds the second OPEN back.
+    front.loaded = false;
+    TwoPairs();
+    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFolder, P("MOVIE")};
+    control.OpenSource();
+    host.Advance(300);
+    host.sourceAnswer.reset();
+    control.OpenSource();
+    host.Advance(1000);
+    EXPECT_TRUE(Calls("front.Open").empty());
+}
+
 TEST_F(OpenSourceTest, TheLoadShowsItsProgressOnTheFrontSurface)
 {
     TwoPairs();

@@ -1,0 +1,305 @@
+// The player callbacks, time events, seeks and the end of a clip.
+
+#include "PlaybackFixture.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class PlayerCallbackTest : public PlaybackFixture {};
+
+TEST_F(PlayerCallbackTest, FrontEventsBecomePostedMessagesWithTheirGeneration)
+{
+    const struct {
+        libvlc_event_type_t type;
+        unsigned message;  // 0: nothing posted
+        std::uintptr_t wParam;
+    } cases[] = {
+        {libvlc_MediaPlayerOpening, UM_PLAYER_STATE, 1},
+        {libvlc_MediaPlayerPlaying, UM_PLAYER_STATE, 3},
+        {libvlc_MediaPlayerPaused, UM_PLAYER_STATE, 4},
+        {libvlc_MediaPlayerStopped, UM_PLAYER_STATE, 5},
+        {libvlc_MediaPlayerEndReached, UM_PLAYER_END, 1},
+        {libvlc_MediaPlayerEncounteredError, UM_PLAYER_ERROR, 1},
+        {libvlc_MediaPlayerTimeChanged, UM_PLAYER_TIME, 0x1234},
+        {libvlc_MediaPlayerPositionChanged, 0, 0},
+        {libvlc_MediaPlayerBuffering, 0, 0},
+    };
+    log.clear();
+    for (const auto& c : cases) {
+        host.posted.clear();
+        front.Fire(c.type, 0x1234);
+        if (c.message == 0) {
+            EXPECT_TRUE(host.posted.empty()) << c.type;
+            continue;
+        }
+        ASSERT_EQ(host.posted.size(), 1u) << c.type;
+        EXPECT_EQ(host.posted[0].message, c.message) << c.type;
+        EXPECT_EQ(host.posted[0].wParam, c.wParam) << c.type;
+        EXPECT_EQ(host.posted[0].generation, control.FrontGeneration()) << c.type;
+    }
+    EXPECT_TRUE(log.empty()) << "a callback calls no player operation";
+}
+
+TEST_F(PlayerCallbackTest, TheTimeTravelsAsItsLow32Bits)
+{
+    front.Fire(libvlc_MediaPlayerTimeChanged, 0x100000005LL);
+    ASSERT_EQ(host.posted.size(), 1u);
+    EXPECT_EQ(host.posted[0].wParam, 5u);
+}
+
+TEST_F(PlayerCallbackTest, NoTimeIsPostedWhileASeekIsPendingAndOpeningPausedEndClearIt)
+{
+    for (libvlc_event_type_t clearing :
+         {libvlc_MediaPlayerOpening, libvlc_MediaPlayerPaused, libvlc_MediaPlayerEndReached}) {
+        control.seekTargetMs = 5000;
+        front.Fire(libvlc_MediaPlayerTimeChanged, 100);
+        EXPECT_TRUE(host.posted.empty());
+        front.Fire(clearing);
+        EXPECT_EQ(control.seekTargetMs, 0) << clearing;
+        host.posted.clear();
+    }
+    control.seekTargetMs = 5000;
+    front.Fire(libvlc_MediaPlayerStopped);
+    EXPECT_EQ(control.seekTargetMs, 5000);
+}
+
+TEST_F(PlayerCallbackTest, TheRearForwardsPlayingAndItsEndOnly)
+{
+    for (libvlc_event_type_t type :
+         {libvlc_MediaPlayerOpening, libvlc_MediaPlayerPaused, libvlc_MediaPlayerTimeChanged,
+          libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerStopped})
+        rear.Fire(type);
+    EXPECT_TRUE(host.posted.empty());
+    rear.Fire(libvlc_MediaPlayerPlaying);
+    rear.Fire(libvlc_MediaPlayerEndReached);
+    ASSERT_EQ(host.posted.size(), 2u);
+    EXPECT_EQ(host.posted[0].message, UM_REAR_PLAYER_STATE);
+    EXPECT_EQ(host.posted[0].wParam, 3u);
+    EXPECT_EQ(host.posted[1].message, UM_REAR_PLAYER_END);
+    EXPECT_EQ(host.posted[1].generation, control.RearGeneration());
+}
+
+class TimeEventTest : public PlaybackFixture {
+protected:
+    void SetUp() override
+    {
+        TwoPairs();
+        OpenCard();
+        front.length = 60000;
+    }
+};
+
+TEST_F(TimeEventTest, MovesTheSliderAndTheTelemetry)
+{
+    front.Fire(libvlc_MediaPlayerTimeChanged, 15000);
+    host.Pump();
+    EXPECT_EQ(host.slider, 250);
+    EXPECT_EQ(host.gpsInColour, true);
+    EXPECT_EQ(LastView("speed.SetSpeed"), "speed.SetSpeed 1 42");
+    EXPECT_EQ(LastView("curve.SetPlayTime"), "curve.SetPlayTime 15000");
+    // A media whose length libVLC does not know yet puts the slider at 0.
+    front.length = 0;
+    front.Fire(libvlc_MediaPlayerTimeChanged, 15000);
+    host.Pump();
+    EXPECT_EQ(host.slider, 0);
+}
+
+TEST_F(TimeEventTest, NoSliderUpdateWhileASeekIsPendingOrTheUserDrags)
+{
+    front.Fire(libvlc_MediaPlayerTimeChanged, 3000);  // posted before the seek was asked for
+    control.OnSeek(750, true);
+    const int writes = host.sliderWrites;
+    host.Pump();
+    EXPECT_EQ(host.sliderWrites, writes);
+    EXPECT_EQ(LastView("curve.SetPlayTime"), "curve.SetPlayTime 45000");
+
+    host.Advance(500);  // timer 103 applies the seek
+    host.dragging = true;
+    front.Fire(libvlc_MediaPlayerTimeChanged, 45500);
+    host.Pump();
+    EXPECT_EQ(host.sliderWrites, writes);
+    EXPECT_EQ(LastView("curve.SetPlayTime"), "curve.SetPlayTime 45500");
+    host.dragging = false;
+    front.Fire(libvlc_MediaPlayerTimeChanged, 46000);
+    host.Pump();
+    EXPECT_EQ(host.slider, 766);
+}
+
+TEST_F(TimeEventTest, MessagesOfAStoppedOrReplacedMediaAreDropped)
+{
+    front.Fire(libvlc_MediaPlayerTimeChanged, 15000);
+    front.Fire(libvlc_MediaPlayerPlaying);
+    control.StopPlayback();
+    host.slider = -1;
+    host.Pump();
+    EXPECT_EQ(host.slider, -1);
+    EXPECT_FALSE(host.playAltShown);
+    EXPECT_EQ(host.gpsInColour, false);
+}
+
+TEST_F(TimeEventTest, PlayerStateSetsThePlayButtonAndGreysTheGpsIndicator)
+{
+    front.Fire(libvlc_MediaPlayerTimeChanged, 15000);
+    front.Fire(libvlc_MediaPlayerPlaying);
+    host.Pump();
+    EXPECT_TRUE(host.playAltShown);
+    EXPECT_FALSE(host.playGreyed);
+    EXPECT_EQ(host.gpsInColour, true);
+    front.Fire(libvlc_MediaPlayerOpening);
+    host.Pump();
+    EXPECT_EQ(host.gpsInColour, false);
+    front.Fire(libvlc_MediaPlayerPaused);
+    host.Pump();
+    EXPECT_FALSE(host.playAltShown);
+}
+
+class SeekTest : public TimeEventTest {};
+
+TEST_F(SeekTest, TargetDividesTheLengthFirst)
+{
+    const struct {
+        std::int64_t length;
+        int position;
+        std::int64_t target;
+    } cases[] = {
+        {60000, 750, 45000},
+        {60999, 500, 30000},  // 500 x 60, not 500 x 60999 / 1000
+        {999, 1000, 0},       // shorter than 1000 ms: no seek
+        {1000, 1, 1},
+        {60000, 0, 0},
+        {-1, 500, 0},         // the player is not loaded
+        {4000000000LL, 1000, 4000000000LL},
+    };
+    for (const auto& c : cases) {
+        front.length = c.length;
+        control.OnSeek(c.position, false);
+        EXPECT_EQ(control.seekTargetMs, c.target) << c.length << " " << c.position;
+    }
+}
+
+TEST_F(SeekTest, UmSeekShowsTheTelemetryAtOnceAndTimer103AppliesTheLastTarget)
+{
+    views.log.clear();
+    control.OnSeek(200, false);
+    EXPECT_TRUE(views.Calls("curve.SetPlayTime").empty()) << "the slider's own notification";
+    control.OnSeek(500, true);
+    EXPECT_EQ(views.Calls("curve.SetPlayTime"), Log{"curve.SetPlayTime 30000"});
+    control.OnSeek(750, true);
+    log.clear();
+    host.Advance(500);
+    EXPECT_EQ(log, (Log{"front.SetTime 45000", "rear.SetTime 45000"}));
+    EXPECT_EQ(control.seekTargetMs, 0);
+    EXPECT_FALSE(views.Calls("map.pathdrived").empty());
+    log.clear();
+    host.Advance(500);
+    EXPECT_TRUE(log.empty()) << "no seek pending";
+}
+
+class EndOfClipTest : public PlaybackFixture {
+protected:
+    void SetUp() override
+    {
+        TwoPairs();
+        OpenCard();
+        FirstTime();
+    }
+    void End()
+    {
+        log.clear();
+        front.Fire(libvlc_MediaPlayerEndReached);
+        host.Pump();
+    }
+};
+
+TEST_F(EndOfClipTest, TheRearEntryOfAPairIsSkipped)
+{
+    End();
+    EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
+    EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI0002R.MOV")});
+    EXPECT_EQ(library.currentClip, 2);
+    EXPECT_EQ(control.lastFrontPath, P("MOVIE/MOVI0002F.MOV"));
+    EXPECT_FALSE(control.openPending) << "no guard for the next clip";
+}
+
+TEST_F(EndOfClipTest, TheEndOfTheLastClipWrapsToTheFirstWithoutRefreshingTheLabel)
+{
+    End();
+    control.Faster();
+    host.Advance(5000);  // the label refresh of the start has run out
+    const int frontWrites = front.marqueeWrites;
+    const int rearWrites = rear.marqueeWrites;
+    End();
+    EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0001F.MOV")});
+    EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI0001R.MOV")});
+    EXPECT_EQ(log[0], "front.Stop");
+    EXPECT_EQ(log[1], "rear.Stop");
+    EXPECT_EQ(library.currentClip, 0);
+    host.Advance(5000);
+    EXPECT_EQ(front.marqueeWrites, frontWrites);
+    EXPECT_EQ(rear.marqueeWrites, rearWrites);
+    // The label stays, and both players keep the chosen speed.
+    EXPECT_TRUE(front.marqueeShown);
+    EXPECT_TRUE(rear.marqueeShown);
+    EXPECT_EQ(front.rate, 1.2f);
+    EXPECT_EQ(rear.rate, 1.2f);
+}
+
+TEST_F(EndOfClipTest, LoopOffHoldsTheFirstPictureOfBothPlayers)
+{
+    control.ToggleAutoPlayNext();
+    rear.Fire(libvlc_MediaPlayerPlaying);
+    host.Pump();
+    End();
+    EXPECT_EQ(log, (Log{"front.Stop", "front.Play", "rear.Stop", "rear.Play"}));
+    EXPECT_EQ(host.slider, 0);
+    EXPECT_EQ(LastView("curve.SetPlayTime"), "curve.SetPlayTime 0");
+    // Each pauses only once it reports playing, however long that takes.
+    host.Advance(1000);
+    EXPECT_TRUE(Calls("front.Pause").empty());
+    rear.Fire(libvlc_MediaPlayerPlaying);
+    host.Pump();
+    EXPECT_EQ(Calls("rear.Pause").size(), 1u);
+    EXPECT_TRUE(Calls("front.Pause").empty());
+    front.Fire(libvlc_MediaPlayerPlaying);
+    host.Pump();
+    EXPECT_EQ(Calls("front.Pause").size(), 1u);
+    // Once only.
+    front.Fire(libvlc_MediaPlayerPlaying);
+    rear.Fire(libvlc_MediaPlayerPlaying);
+    host.Pump();
+    EXPECT_EQ(Calls("front.Pause").size(), 1u);
+    EXPECT_EQ(Calls("rear.Pause").size(), 1u);
+}
+
+TEST_F(EndOfClipTest, AClipWithoutRearKeepsTheRearAtTheChosenSpeed)
+{
+    Clip("MOVIE/MOVI0003.AVI", 50);
+    Clip("MOVIE/MOVI0004F.MOV", 55);
+    Clip("MOVIE/MOVI0004R.MOV", 55);
+    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, card.Root()};
+    control.OpenSource();
+    ASSERT_EQ(library.clips.size(), 7u);
+    for (int i = 0; i < 10; ++i)
+        control.Faster();
+    End();  // 1F -> 2F
+    End();  // 2F -> 3.AVI, no rear
+    EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0003.AVI")});
+    EXPECT_EQ(Calls("rear.Recreate").size(), 1u);
+    EXPECT_EQ(rear.rate, 4.0f);
+    End();  // 3.AVI -> 4F
+    EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI0004R.MOV")});
+    EXPECT_EQ(rear.rate, 4.0f);
+    EXPECT_EQ(rear.volume, 0);
+}
+
+TEST_F(EndOfClipTest, TheRearEndChangesNothing)
+{
+    log.clear();
+    rear.Fire(libvlc_MediaPlayerEndReached);
+    host.Pump();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(library.currentClip, 0);
+}
+
+} // namespace
