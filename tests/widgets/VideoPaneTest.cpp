@@ -1,4 +1,6 @@
 #include "widgets/VideoStaticBg.h"
+
+#include <QColor>
 #include "widgets/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +13,22 @@ TEST(VideoStaticBg, PaintsNearBlackAndReportsDoubleClicks)
     auto* pane = new CVideoStaticBg(&parent);
     pane->setGeometry(0, 0, 50, 40);
     EXPECT_TRUE(pane->firstShow);
-    const QImage image = Rendered(*pane);
+    pane->sunkenEdge = false; // the full view
+    QImage image = Rendered(*pane);
     for (const QPoint at : {QPoint(0, 0), QPoint(10, 10), QPoint(49, 39)})
         EXPECT_EQ(Pixel(image, at.x(), at.y()), Rgb(5, 5, 5))
             << "no stale pixels stay in the bands beside the video, at " << at.x() << "," << at.y();
+
+    // The normal mode: a 2-pixel sunken edge in the dark palette around the near-black.
+    pane->sunkenEdge = true;
+    image = Rendered(*pane);
+    EXPECT_EQ(Pixel(image, 10, 10), Rgb(5, 5, 5));
+    EXPECT_EQ(Pixel(image, 2, 2), Rgb(5, 5, 5)) << "the edge is two pixels wide";
+    EXPECT_NE(Pixel(image, 0, 10), Rgb(5, 5, 5));
+    EXPECT_NE(Pixel(image, 1, 10), Rgb(5, 5, 5));
+    for (const QPoint at : {QPoint(0, 10), QPoint(1, 10), QPoint(49, 10), QPoint(10, 39)})
+        EXPECT_LT(QColor::fromRgb(Pixel(image, at.x(), at.y())).value(), 128)
+            << "no light classic edge at " << at.x() << "," << at.y();
 
     Click(pane, QPoint(5, 5));
     EXPECT_TRUE(parent.messages.empty());
