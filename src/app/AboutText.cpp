@@ -9,7 +9,7 @@ std::string AboutText()
            "Plays the clips of a dash camera's memory card with their route, speed, compass and\n"
            "G-sensor curves.\n"
            "\n"
-           "Licence: see the copyright file shipped with the program.\n"
+           "Licence: GNU General Public License, version 3 or later; no warranty.\n"
            "Map data: (c) OpenStreetMap contributors, under the Open Database Licence; map\n"
            "drawing with Leaflet. Video with libVLC; windows with Qt.\n"
            "\n"

@@ -158,6 +158,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // QorDlgControls.cpp
@@ -185,12 +188,16 @@ private:
     void SaveRestoreRect();
     void ShowControls(bool show);
     int VideoUnderCursor() const;
-    void ToggleFullView();
+    // fromPointer: a double-click chooses the video under the pointer; a key keeps the last
+    // chosen video (the front one when none was chosen).
+    void ToggleFullView(bool fromPointer);
     void EnterFullView();
     void LeaveFullView();
     CVideoStaticBg* ChosenBackground() const;
     CVideoStatic* Surface(VideoSurface surface) const;
     CVideoStaticBg* Background(VideoSurface surface) const;
+    // QorDlgKeys.cpp
+    bool HandleKey(QKeyEvent* event);
     // QorDlgMouse.cpp
     void StartMoveOrDrag(const QPoint& pos);
     void RepaintMapView();

@@ -86,7 +86,7 @@ void CQorDlg::OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t gene
 {
     switch (message) {
     case UM_VIDEO_DBLCLK:
-        ToggleFullView();
+        ToggleFullView(true);
         break;
     case UM_LANGUAGE_CHANGED:
         OnLanguageChanged();

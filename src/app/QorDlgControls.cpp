@@ -85,6 +85,8 @@ void CQorDlg::CreateControls()
     c_.curve->resize(c_.curve->width(), 71);
     c_.groupList = Make<CQorGroupListCtrl>(this, 1028);
     c_.fileList = Make<CQorFileListCtrl>(this, 1027);
+    c_.groupList->installEventFilter(this);
+    c_.fileList->installEventFilter(this);
     c_.slider = Make<CVideoSlider>(this, 1008);
     c_.volume = Make<CMySliderControl>(this, 1019);
     c_.gps = Make<CPngStatic>(this, 1010);
@@ -97,7 +99,8 @@ void CQorDlg::CreateControls()
     for (const ButtonPicture& row : kButtons) {
         CGdipButton* button = Make<CGdipButton>(this, row.id);
         button->resize(row.width, row.height);
-        button->setFocusPolicy(Qt::TabFocus);
+        // Keys belong to the window (Space plays and pauses whichever button was clicked).
+        button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QAbstractButton::clicked, this, [this, id = row.id] { OnCommand(id); });
         c_.*row.button = button;
     }

@@ -106,13 +106,3 @@ void CQorDlg::closeEvent(QCloseEvent* event)
     ReleasePlayers();
     event->accept();
 }
-
-// Escape never closes the window.
-void CQorDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}

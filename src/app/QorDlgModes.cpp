@@ -121,13 +121,13 @@ int CQorDlg::VideoUnderCursor() const
 }
 
 // A double-click on a video: that video fills the monitor, or the full view ends.
-void CQorDlg::ToggleFullView()
+void CQorDlg::ToggleFullView(bool fromPointer)
 {
     IVideoPlayer* players[] = {frontPlayer.get(), rearPlayer.get()};
     bool wasPaused[2] = {};
     for (int i = 0; i < 2; ++i)
         wasPaused[i] = players[i] && players[i]->IsLoaded() && players[i]->IsPaused();
-    if (const int under = VideoUnderCursor())
+    if (const int under = fromPointer ? VideoUnderCursor() : 0)
         fullViewVideo = under;
     if (library_.clips.empty())
         return;

@@ -3,6 +3,7 @@
 #include "app/QorDlg.h"
 
 #include "playback/PlaybackControl.h"
+#include "playback/VlcPlayer.h"
 #include "ui/PrivateMessages.h"
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"
@@ -110,6 +111,15 @@ void CQorDlg::OpenAtStart(int sourceKind, const std::string& path)
     playback_->OpenSource(choice);
 }
 
+// A reloaded page starts empty: the current clip's route, and the part driven up to the play
+// time, are drawn again (the statements wait for the page to load).
 void CQorDlg::RedrawRouteAfterReload()
 {
+    const int clip = library_.currentClip;
+    if (clip < 0 || static_cast<size_t>(clip) >= library_.clips.size())
+        return;
+    library_.SelectClip(clip);
+    const std::int64_t time = frontPlayer ? frontPlayer->GetTime() : -1;
+    if (time > 0)
+        library_.RedrawDrivenPath(static_cast<uint32_t>(time));
 }

@@ -4,6 +4,8 @@
 #include "playback/CompanionPaths.h"
 #include "playback/SpeedTable.h"
 
+#include <algorithm>
+
 CPlaybackControl::CPlaybackControl(IPlaybackHost& host, IVideoPlayer& front, IVideoPlayer& rear,
                                    CClipLibrary& library, IGSensorCurve* curve)
     : host_(host),
@@ -278,6 +280,23 @@ void CPlaybackControl::SetVolumeFromSlider(int volume)
 {
     volume_ = volume;
     front_.player.SetVolume(2 * volume);
+}
+
+void CPlaybackControl::SeekBy(std::int64_t deltaMs)
+{
+    if (ListEmpty() || !front_.player.IsLoaded())
+        return;
+    const std::int64_t length = front_.player.GetLength();
+    const std::int64_t pending = seekTargetMs;
+    const std::int64_t from = pending != 0 ? pending : front_.player.GetTime();
+    std::int64_t target = std::max<std::int64_t>(from + deltaMs, 1);
+    if (length > 1)
+        target = std::min(target, length - 1);
+    seekTargetMs = target;
+    const int fix = library_.ShowTelemetryAt(target, host_.CurveEnabled(), host_.MapEnabled());
+    host_.SetGpsInColour(fix != 0);
+    if (length > 0)
+        host_.SetPositionSlider(static_cast<int>(target * 1000 / length));
 }
 
 void CPlaybackControl::OnSeek(int sliderPosition, bool fromUmSeek)

@@ -59,6 +59,9 @@ public:
     // update) or the slider's own action.
     void OnSeek(int sliderPosition, bool fromUmSeek);
     void SetVolumeFromSlider(int volume);              // 0 ... 100; UM_VOLUME_CHANGED
+    // A seek by deltaMs from the play time (the arrow keys), with the immediate telemetry
+    // update; the target is kept at 1 ms or later (0 means no seek) and inside the clip.
+    void SeekBy(std::int64_t deltaMs);
 
     // A posted player message (UM_PLAYER_*, UM_REAR_PLAYER_*).
     void OnPlayerMessage(unsigned message, std::uintptr_t wParam, std::uint32_t generation);

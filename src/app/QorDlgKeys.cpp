@@ -1,0 +1,152 @@
+// Keyboard and drag-and-drop: both go through the same command handlers as the buttons, so
+// every guard and mode rule applies to them.
+#include "app/QorDlg.h"
+
+#include "playback/PlaybackControl.h"
+#include "ui/PrivateMessages.h"
+#include "ui/QorFileListCtrl.h"
+#include "ui/QorGroupListCtrl.h"
+#include "widgets/GdipButton.h"
+#include "widgets/PrivateMessage.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace {
+
+constexpr std::int64_t kKeySeekMs = 5000;
+
+// Keys a focused list uses itself: moving between rows and ticking a group's check box.
+bool IsListKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The local folder or file a drop names, or an empty text.
+QString DroppedPath(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+} // namespace
+
+void CQorDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (HandleKey(event))
+        event->accept();
+    else if (event->key() == Qt::Key_Escape)
+        event->accept(); // Escape never closes the window
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The lists keep their own keys; Enter on a row acts as a double-click on it; other keys are
+// the window's.
+bool CQorDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool list = watched == c_.groupList || watched == c_.fileList;
+    if (!list || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        const bool groups = watched == c_.groupList;
+        const int row = groups ? c_.groupList->currentRow() : c_.fileList->currentRow();
+        SendPrivateMessage(this, groups ? UM_GROUP_ACTIVATE : UM_FILE_ACTIVATE,
+                           static_cast<uintptr_t>(static_cast<intptr_t>(row)));
+        return true;
+    }
+    if (IsListKey(key->key()) && key->modifiers() == Qt::NoModifier)
+        return false;
+    return HandleKey(key);
+}
+
+bool CQorDlg::HandleKey(QKeyEvent* event)
+{
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        OnCommand(IDC_PLAY);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (playback_)
+            playback_->SeekBy(event->key() == Qt::Key_Left ? -kKeySeekMs : kKeySeekMs);
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        OnCommand(IDC_FAST);
+        return true;
+    case Qt::Key_Minus:
+        OnCommand(IDC_SLOW);
+        return true;
+    case Qt::Key_M:
+        // The sound button flips its picture on a press; a key presses it the same way.
+        c_.sound->altShown = !c_.sound->altShown;
+        c_.sound->update();
+        OnCommand(IDC_SOUND);
+        return true;
+    case Qt::Key_F:
+    case Qt::Key_F11:
+        ToggleFullView(false);
+        return true;
+    case Qt::Key_Escape:
+        if (fullView)
+            ToggleFullView(false);
+        return true;
+    case Qt::Key_O:
+        if (!control)
+            return false;
+        OnCommand(IDC_OPEN);
+        return true;
+    case Qt::Key_Q:
+        if (!control)
+            return false;
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CQorDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedPath(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+// A folder dropped on the window opens as the folder source, a file as the file source.
+void CQorDlg::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedPath(event->mimeData());
+    if (path.isEmpty() || !playback_)
+        return;
+    event->acceptProposedAction();
+    MediaSourceChoice choice;
+    choice.source = QFileInfo(path).isDir() ? MediaSourceChoice::kFolder : MediaSourceChoice::kFile;
+    choice.path = path.toStdString();
+    playback_->OpenSource(choice);
+}
