@@ -49,7 +49,8 @@ std::string GpxPoint(const GpsSample& s)
 {
     double lat = s.latitude;
     double lon = s.longitude;
-    if (!s.IsValidFix() || !IsUsableRawPosition(lat, lon) || !ConvertPosition(lat, lon))
+    if (!s.IsValidFix() || !IsUsableRawPosition(lat, lon) || !ConvertPosition(lat, lon) ||
+        !IsGeographicPosition(lat, lon))
         return {};
     std::string point = FormatC("      <trkpt lat=\"%.6f\" lon=\"%.6f\"><ele>%d</ele>", lat, lon,
                                 s.altitude);

@@ -30,7 +30,7 @@ std::string CoordinateLines(std::span<const uint8_t> gpsBlock)
         const GpsSample sample = GpsSampleAt(gpsBlock, i);
         double lat = sample.latitude;
         double lon = sample.longitude;
-        if (sample.IsValidFix() && ConvertPosition(lat, lon))
+        if (sample.IsValidFix() && ConvertPosition(lat, lon) && IsGeographicPosition(lat, lon))
             lines += FormatC("%f,%f,%d\n", lon, lat, sample.altitude);
     }
     return lines;
