@@ -133,8 +133,14 @@ bool IsReadOnlyPath(const std::string& path)
 bool ClearReadOnly(const std::string& path)
 {
     struct stat status {};
-    return stat(path.c_str(), &status) == 0 &&
-           chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR) == 0;
+    return lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode) &&
+           SetMode(path, (status.st_mode & 07777) | S_IWUSR);
+}
+
+bool SetMode(const std::string& path, uint32_t mode)
+{
+    // Never through a symbolic link: the file it names may lie anywhere.
+    return fchmodat(AT_FDCWD, path.c_str(), static_cast<mode_t>(mode), AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool RenameNoReplace(const std::string& from, const std::string& to)
@@ -182,12 +188,13 @@ bool CopyContent(int in, int out)
     }
 }
 
+// A short hidden name in the target's folder, so that it fits wherever the target's name fits.
 std::string TemporaryTemplate(const std::string& target)
 {
     const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "." + name + ".XXXXXX";
+    std::string temporary = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    temporary.append(".velmor-copy-XXXXXX");
+    return temporary;
 }
 
 } // namespace
@@ -212,6 +219,9 @@ bool CopyFileSafely(const std::string& source, const std::string& target)
     bool ok = CopyContent(in, out);
     ok = fchmod(out, status.st_mode & 07777) == 0 && ok;
     ok = futimens(out, times) == 0 && ok;
+    // On disk before it takes the target's name: a power cut after the rename must not leave an
+    // empty file where the old copy was.
+    ok = ok && fsync(out) == 0;
     ok = close(out) == 0 && ok;
     close(in);
     if (ok && rename(temporary.c_str(), target.c_str()) == 0)

@@ -49,11 +49,15 @@ bool IsVistaOrLater();
 bool IsReadOnlyMode(uint32_t mode);
 // True when the path names an existing read-only entry (symbolic links followed).
 bool IsReadOnlyPath(const std::string& path);
-// Gives the owner write permission. False when the attributes could not be written.
+// Gives the entry itself the owner's write permission. False when the attributes could not be
+// written, and for a symbolic link, whose target is never changed.
 bool ClearReadOnly(const std::string& path);
+// Sets the permission bits of the entry itself (a symbolic link is not followed: false).
+bool SetMode(const std::string& path, uint32_t mode);
 // Renames within the file system but never replaces an existing file.
 bool RenameNoReplace(const std::string& from, const std::string& to);
-// Copies a regular file to target through a temporary file in the target's folder that is
-// renamed over target at the end, so a failed copy leaves an existing target untouched. The
-// copy keeps the permission bits and the modification time.
+// Copies a regular file to target through a temporary file with a short name in the target's
+// folder that is flushed to disk and renamed over target at the end, so a failed copy or a power
+// cut leaves an existing target untouched. The copy keeps the permission bits and the
+// modification time.
 bool CopyFileSafely(const std::string& source, const std::string& target);
