@@ -23,6 +23,13 @@ struct Walk {
     void* user;
     dev_t device;
     bool fat;
+    TreeProblemCallback problem;
+
+    void Problem(const std::string& subPath, int error) const
+    {
+        if (problem)
+            problem(ReadProblem{root + subPath, error}, user);
+    }
 };
 
 struct DirCloser {
@@ -59,14 +66,28 @@ void WalkFolder(const Walk& walk, int dirFd, const std::string& subPath, int dep
 {
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(dirFd));
     if (!dir) {
+        walk.Problem(subPath, errno);
         close(dirFd);
         return;
     }
-    while (const dirent* entry = readdir(dir.get())) {
+    int entryError = 0; // the first entry that could not be examined
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir.get());
+        if (!entry) {
+            entryError = entryError != 0 ? entryError : errno;
+            break;
+        }
         const char* name = entry->d_name;
         struct stat status {};
-        if (IsHidden(walk, dirFd, name) || fstatat(dirFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (IsHidden(walk, dirFd, name))
             continue;
+        if (fstatat(dirFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            // An entry deleted since the listing is no problem.
+            if (errno != ENOENT && entryError == 0)
+                entryError = errno;
+            continue;
+        }
         const TreeEntryRecord record{name, status.st_mode, static_cast<uint64_t>(status.st_size),
                                      static_cast<int64_t>(status.st_mtim.tv_sec),
                                      IsReadOnlyMode(status.st_mode)};
@@ -75,10 +96,16 @@ void WalkFolder(const Walk& walk, int dirFd, const std::string& subPath, int dep
                       record, walk.user);
         if (!folder || depth >= kMaxDepth || status.st_dev != walk.device)
             continue;
+        std::string childPath = subPath;
+        childPath.append(name).append("/");
         const int child = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (child >= 0)
-            WalkFolder(walk, child, subPath + name + "/", depth + 1);
+            WalkFolder(walk, child, childPath, depth + 1);
+        else
+            walk.Problem(childPath, errno);
     }
+    if (entryError != 0)
+        walk.Problem(subPath, entryError);
 }
 
 } // namespace
@@ -96,17 +123,20 @@ bool MakeDirectoryPath(const std::string& path)
     return created;
 }
 
-void EnumerateTree(const std::string& root, TreeCallback callback, void* user)
+void EnumerateTree(const std::string& root, TreeCallback callback, void* user,
+                   TreeProblemCallback problem)
 {
     struct stat status {};
     if (root.empty() || stat(root.c_str(), &status) != 0)
         throw MissingFolderError(root);
-    Walk walk{root, callback, user, status.st_dev, false};
+    Walk walk{root, callback, user, status.st_dev, false, problem};
     if (walk.root.back() != '/')
         walk.root += '/';
     const int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        walk.Problem("", errno);
         return;
+    }
     struct statfs fs {};
     // exFAT drivers that do not answer the attribute query leave only the dot names hidden.
     walk.fat = fstatfs(fd, &fs) == 0 &&

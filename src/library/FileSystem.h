@@ -25,6 +25,14 @@ struct TreeEntryRecord {
     bool readOnly = false;   // no write permission bit
 };
 
+// An entry that could not be read: a folder that could not be listed, or a file that could not
+// be opened; error is the system's error number.
+struct ReadProblem {
+    std::string path;
+    int error = 0;
+};
+using TreeProblemCallback = void (*)(const ReadProblem& problem, void* user);
+
 // Called for every entry the walk does not skip. root ends with a separator; subPath is empty
 // for entries directly in the root, otherwise folder names each followed by a separator.
 using TreeCallback = void (*)(const std::string& root, const std::string& subPath,
@@ -39,8 +47,12 @@ bool MakeDirectoryPath(const std::string& path);
 // entries are skipped (dot names; on FAT mounts also the hidden and system attributes) with
 // everything below them. At most 40 levels below the root are entered; unreadable folders count
 // as empty; symbolic links are never followed (a link to a folder is reported as a folder, any
-// other link as a file); folders on another file system are reported but not entered. Throws MissingFolderError when root does not exist.
-void EnumerateTree(const std::string& root, TreeCallback callback, void* user);
+// other link as a file); folders on another file system are reported but not entered. Throws
+// MissingFolderError when root does not exist. A folder that cannot be listed, the root
+// included (its path then is the root with a trailing separator), or whose entries cannot be
+// examined, is passed to problem, when given, once.
+void EnumerateTree(const std::string& root, TreeCallback callback, void* user,
+                   TreeProblemCallback problem = nullptr);
 
 // The main window's painting asks for the newer platform generation: always true here.
 bool IsVistaOrLater();

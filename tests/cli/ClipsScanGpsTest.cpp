@@ -127,6 +127,9 @@ TEST(ClipsScan, OneFileAndTheErrors)
     MakeCard(card);
     const CliRun one = Clips({"scan", (card.path() / "DCIM/EVENT/MOVG0003.AVI").string()});
     EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out.rfind("files seen: 1\n\n", 0), 0u) << "the one file was seen";
+    const CliRun oneJson = Clips({"scan", "--json", (card.path() / "DCIM/EVENT/MOVG0003.AVI").string()});
+    EXPECT_EQ(oneJson.out.rfind("{\"filesSeen\": 1, ", 0), 0u) << oneJson.out;
     EXPECT_NE(one.out.find("G0-0\tMOVG0003.AVI\t10:02:00\t10:02:30\t 0 MB\t" + card.Root() + "DCIM/EVENT\tG\n"),
               std::string::npos)
         << one.out;
