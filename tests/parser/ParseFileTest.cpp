@@ -5,6 +5,8 @@
 #include "support/CameraClip.h"
 #include "support/TempDir.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -112,7 +114,7 @@ TEST(ParseFile, AFailureSaysWhy)
         ClipReadFailure::Kind kind;
         std::string text;
     } cases[] = {
-        {"MISS0001.AVI", true, ClipReadFailure::kSystem, "No such file or directory"},
+        {"MISS0001.AVI", true, ClipReadFailure::kSystem, std::strerror(ENOENT)}, // the system's words
         {"", false, ClipReadFailure::kFolder, "is a folder"},
         {"FIFO0001.AVI", true, ClipReadFailure::kNotRegular, "not a regular file"},
         {"EMPT0001.AVI", true, ClipReadFailure::kNotClip, "not a clip"},
