@@ -6,11 +6,12 @@
 // Exit statuses of velmor-clips.
 enum CliExit { kExitOk = 0, kExitFileError = 1, kExitUsage = 2 };
 
-// One sub-command of velmor-clips: its name, its usage line and the function that runs it with
-// the arguments that follow the name.
+// One sub-command of velmor-clips: its name, its usage line, what it prints (for --help) and
+// the function that runs it with the arguments that follow the name.
 struct CliCommand {
     const char* name;
     const char* usage;
+    const char* summary;
     int (*run)(const std::vector<std::string>& args);
 };
 

@@ -6,10 +6,12 @@
 const std::vector<CliCommand>& CliCommands()
 {
     static const std::vector<CliCommand> commands = {
-        {"info", "info [--json] FILE...", RunInfoCommand},
-        {"scan", "scan [--json] PATH", RunScanCommand},
-        {"gps", "gps [--format csv|gpx] FILE", RunGpsCommand},
-        {"kml", "kml [--out DIR] FILE", RunKmlCommand},
+        {"info", "info [--json] FILE...", "the clip record of each file", RunInfoCommand},
+        {"scan", "scan [--json] PATH", "a card, folder or clip loaded as the viewer loads it",
+         RunScanCommand},
+        {"gps", "gps [--format csv|gpx] FILE", "the decoded GPS records of a clip", RunGpsCommand},
+        {"kml", "kml [--out DIR] FILE", "the clip's track as a KML file; prints its path",
+         RunKmlCommand},
     };
     return commands;
 }

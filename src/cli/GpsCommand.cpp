@@ -1,9 +1,8 @@
 #include "cli/CliCommand.h"
+#include "cli/CliText.h"
 #include "cli/LibraryCommands.h"
 
 #include "library/ClipLibrary.h"
-#include "library/ClipParserChoice.h"
-#include "library/Utf8Text.h"
 #include "parser/DecodingRules.h"
 #include "parser/TextFormat.h"
 
@@ -49,7 +48,8 @@ std::string GpxPoint(const GpsSample& s)
 {
     double lat = s.latitude;
     double lon = s.longitude;
-    if (!s.IsValidFix() || !IsUsableRawPosition(lat, lon) || !ConvertPosition(lat, lon))
+    if (!s.IsValidFix() || !IsUsableRawPosition(lat, lon) || !ConvertPosition(lat, lon) ||
+        !IsGeographicPosition(lat, lon))
         return {};
     std::string point = FormatC("      <trkpt lat=\"%.6f\" lon=\"%.6f\"><ele>%d</ele>", lat, lon,
                                 s.altitude);
@@ -87,13 +87,9 @@ int RunGpsCommand(const std::vector<std::string>& args)
     const size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     ClipInfo info;
-    const std::unique_ptr<CQorVideoParser> parser = MakeClipParser(name);
-    parser->SetClipInfo(&info);
-    if (parser->Parse(path) != 0) {
-        std::fprintf(stderr, "velmor-clips: %s: not a clip the viewer can read\n",
-                     DisplayText(path).c_str());
-        return kExitFileError;
-    }
+    const ClipReadFailure failure = ParseClipFile(path, info);
+    if (failure.Failed())
+        return ReportFailure(path, failure.Text());
     const std::vector<uint8_t> block = ReadTelemetryBlock(path, info.gpsOffset, info.gpsSize);
     const uint32_t count = static_cast<uint32_t>(block.size() / GpsSample::kSize);
 

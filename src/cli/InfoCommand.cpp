@@ -1,16 +1,13 @@
 #include "cli/InfoCommand.h"
 
 #include "cli/CliCommand.h"
+#include "cli/CliText.h"
 #include "cli/JsonText.h"
-#include "library/ClipParserChoice.h"
 #include "parser/TextFormat.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <memory>
-#include <system_error>
 
 namespace {
 
@@ -44,7 +41,8 @@ std::string LocalTimeText(int64_t seconds)
 
 std::string TextBlock(const std::string& path, const ClipInfo& c)
 {
-    std::string out = path + "\n";
+    std::string out = SafeText(path);
+    out += '\n';
     out += FormatC("  picture     %ux%u\n", unsigned{c.width}, unsigned{c.height});
     out += "  start       " + LocalTimeText(c.startTime) + "\n";
     out += FormatC("  length      %" PRId64 " s (%" PRIu32 " ms)\n", c.duration, c.durationMs);
@@ -56,23 +54,6 @@ std::string TextBlock(const std::string& path, const ClipInfo& c)
                    "\n",
                    c.gsensorOffset, c.gsensorSize, c.GSensorSampleCount(), c.gsensorRate);
     return out;
-}
-
-// Why a file did not parse, for the error line.
-const char* FailureReason(const std::filesystem::path& path)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status))
-        return "no such file";
-    if (!std::filesystem::is_regular_file(status))
-        return "not a regular file";
-    if (FILE* f = std::fopen(path.c_str(), "rb"))
-        std::fclose(f);
-    else
-        return "cannot be opened";
-    return IsAviClipName(path.filename().string()) ? "not an AVI clip with a picture size and a length"
-                           : "not a MOV clip with a picture size and a length";
 }
 
 int Usage()
@@ -103,17 +84,17 @@ int RunInfoCommand(const std::vector<std::string>& args)
 
     int exit = kExitOk;
     for (const std::string& file : files) {
-        const std::unique_ptr<CQorVideoParser> parser =
-            MakeClipParser(std::filesystem::path(file).filename().string());
         ClipInfo info;
-        parser->SetClipInfo(&info);
-        const bool ok = parser->Parse(file) == 0;
-        if (!ok) {
-            std::fprintf(stderr, "velmor-clips: %s: %s\n", file.c_str(), FailureReason(file));
-            exit = kExitFileError;
-        }
-        const std::string text = json ? JsonRecord(file, ok ? &info : nullptr) + "\n"
-                                      : ok ? TextBlock(file, info) : file + "\n  not a clip\n";
+        const ClipReadFailure failure = ParseClipFile(file, info);
+        if (failure.Failed())
+            exit = ReportFailure(file, failure.Text());
+        std::string text;
+        if (json)
+            text = JsonRecord(file, failure.Failed() ? nullptr : &info) + "\n";
+        else if (failure.Failed())
+            text = SafeText(file) + "\n  error       " + failure.Text() + "\n";
+        else
+            text = TextBlock(file, info);
         std::fputs(text.c_str(), stdout);
     }
     return exit;

@@ -1,12 +1,14 @@
 #include "cli/CliCommand.h"
+#include "cli/CliText.h"
 #include "cli/LibraryCommands.h"
 
 #include "library/ClipLibrary.h"
 #include "library/ListCells.h"
-#include "library/Utf8Text.h"
 #include "parser/TextFormat.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -52,9 +54,10 @@ private:
 void PrintTable(const std::vector<std::string>& header,
                 const std::vector<std::vector<std::string>>& rows)
 {
+    // Names and folders come from the card: shown safe, they cannot add a column or a row.
     const auto print = [](const std::vector<std::string>& cells) {
         for (size_t i = 0; i < cells.size(); ++i)
-            std::printf("%s%s", i ? "\t" : "", cells[i].c_str());
+            std::printf("%s%s", i ? "\t" : "", SafeText(cells[i]).c_str());
         std::printf("\n");
     };
     print(header);
@@ -62,18 +65,18 @@ void PrintTable(const std::vector<std::string>& header,
         print(row);
 }
 
-void PrintText(const CClipLibrary& library, const TextLists& lists)
+void PrintText(int filesSeen, const TextLists& lists)
 {
-    std::printf("%s", FormatC("files seen: %d\n\n", library.filesSeen).c_str());
+    std::printf("%s", FormatC("files seen: %d\n\n", filesSeen).c_str());
     PrintTable({"Group", "Resolution", "Start Time", "Length", "File Size", "Lock"}, lists.groupRows);
     std::printf("\n");
     PrintTable({"ID", "File Name", "Start Time", "End Time", "File Size", "Folder", "Lock"},
                lists.clipRows);
 }
 
-void PrintJson(const CClipLibrary& library)
+void PrintJson(const CClipLibrary& library, int filesSeen)
 {
-    std::string out = FormatC("{\"filesSeen\": %d, \"groups\": [", library.filesSeen);
+    std::string out = FormatC("{\"filesSeen\": %d, \"groups\": [", filesSeen);
     for (size_t i = 0; i < library.groups.size(); ++i) {
         const ClipGroup& g = library.groups[i];
         const ClipInfo& first = library.clips[static_cast<size_t>(g.firstClip)].info;
@@ -130,10 +133,15 @@ int RunScanCommand(const std::vector<std::string>& args)
     // A folder is walked as the disk and folder sources are; anything else is the file source,
     // split at its last separator.
     struct stat status {};
-    const bool folder = stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    if (stat(path.c_str(), &status) != 0)
+        return ReportFailure(path, std::strerror(errno));
+    const bool folder = S_ISDIR(status.st_mode);
     std::string root = path;
     std::string name;
     if (!folder) {
+        ClipInfo info;
+        if (const ClipReadFailure failure = ParseClipFile(path, info); failure.Failed())
+            return ReportFailure(path, failure.Text());
         const size_t slash = path.rfind('/');
         root = slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
         name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -141,18 +149,24 @@ int RunScanCommand(const std::vector<std::string>& args)
     TextLists lists;
     CClipLibrary library;
     library.Attach(&lists, &lists, nullptr, nullptr, nullptr);
-    if (!library.LoadSource(root, name)) {
-        std::fprintf(stderr, "velmor-clips: %s: no such file or folder\n", DisplayText(path).c_str());
-        return kExitFileError;
+    if (!library.LoadSource(root, name))
+        return ReportFailure(path, std::strerror(ENOENT));
+    if (!folder && library.clips.empty())
+        return ReportFailure(path, "not a clip the viewer can read");
+    // A root that cannot be listed is an error; what cannot be read below it is skipped, as the
+    // viewer skips it, and said.
+    const std::string rootFolder = root.ends_with('/') ? root : root + "/";
+    for (const ReadProblem& problem : library.readProblems) {
+        if (folder && problem.path == rootFolder)
+            return ReportFailure(path, std::strerror(problem.error));
     }
+    for (const ReadProblem& problem : library.readProblems)
+        ReportSkipped(problem.path, std::string("skipped: ") + std::strerror(problem.error));
+    // The file source walks nothing: the one file is the one seen.
+    const int filesSeen = folder ? library.filesSeen : 1;
     if (json)
-        PrintJson(library);
+        PrintJson(library, filesSeen);
     else
-        PrintText(library, lists);
-    if (!folder && library.clips.empty()) {
-        std::fprintf(stderr, "velmor-clips: %s: not a clip the viewer can read\n",
-                     DisplayText(path).c_str());
-        return kExitFileError;
-    }
+        PrintText(filesSeen, lists);
     return kExitOk;
 }

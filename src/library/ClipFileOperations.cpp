@@ -10,18 +10,19 @@
 
 namespace {
 
-// Deletes the file, giving it write permission first; a failed delete puts the permission
-// bits back as they were.
+// Deletes the entry, giving it write permission first; a failed delete puts the permission
+// bits back as they were. A symbolic link is removed itself: the file it names, which may lie
+// outside the loaded tree, is never changed.
 bool DeleteClipFile(const std::string& path)
 {
     struct stat status {};
-    const bool known = stat(path.c_str(), &status) == 0;
-    if (known)
+    const bool file = lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode);
+    if (file)
         ClearReadOnly(path);
     if (unlink(path.c_str()) == 0)
         return true;
-    if (known)
-        chmod(path.c_str(), status.st_mode & 07777);
+    if (file)
+        SetMode(path, status.st_mode & 07777);
     return false;
 }
 

@@ -57,11 +57,13 @@ public:
     int Clear();
     void Release();
     // A folder tree (file name empty) or one file in root. 0 when the root or the file does
-    // not exist; 1 otherwise, also when nothing was found.
+    // not exist; 1 otherwise, also when nothing was found. What could not be read on the way is
+    // left in readProblems.
     int LoadSource(const std::string& root, const std::string& fileName);
     static void AddFoundFile(const std::string& root, const std::string& subPath,
                              const std::string& name, int isFolder, const TreeEntryRecord& entry,
                              void* library);
+    static void AddReadProblem(const ReadProblem& problem, void* library);
     int AddClipFile(const std::string& folder, const std::string& name);
     static bool AcceptClipName(const std::string& folder, const std::string& name, bool& nameLock,
                                bool& readOnly);
@@ -111,6 +113,10 @@ public:
     std::vector<ClipRow> rows;
     IProgressView* progressView = nullptr; // set by the main window right after Attach
     int32_t filesSeen = 0;
+    // What the last load skipped because the system refused it: folders that could not be
+    // listed (the root included) and clip files that could not be opened or read, in the order
+    // met. The lists show what could be read; these say what is missing from them.
+    std::vector<ReadProblem> readProblems;
     int32_t currentClip = -1;
     int32_t currentGroup = 0;
 

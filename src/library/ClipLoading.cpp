@@ -32,6 +32,7 @@ bool EndsWithAvi(const std::string& name)
 int CClipLibrary::LoadSource(const std::string& root, const std::string& fileName)
 {
     Clear();
+    readProblems.clear();
     if (gsensorCurve_)
         gsensorCurve_->RepaintNow();
     try {
@@ -39,7 +40,7 @@ int CClipLibrary::LoadSource(const std::string& root, const std::string& fileNam
             AddClipFile(root, fileName);
         } else {
             filesSeen = 0;
-            EnumerateTree(root, AddFoundFile, this);
+            EnumerateTree(root, AddFoundFile, this, AddReadProblem);
         }
     } catch (const MissingFolderError&) {
         return 0;
@@ -74,6 +75,11 @@ void CClipLibrary::AddFoundFile(const std::string& root, const std::string& subP
         library.progressView->RepaintNow();
     }
     library.filesSeen += 1;
+}
+
+void CClipLibrary::AddReadProblem(const ReadProblem& problem, void* user)
+{
+    static_cast<CClipLibrary*>(user)->readProblems.push_back(problem);
 }
 
 int CClipLibrary::AddClipFile(const std::string& folder, const std::string& name)
@@ -120,8 +126,13 @@ void CClipLibrary::AddParsedClip(ClipEntry entry, const std::string& path, bool 
     parser->SetClipInfo(&entry.info);
     if (wantStatus)
         parser->SetFileStatus(&status);
-    if (parser->Parse(path) != 0)
+    if (parser->Parse(path) != 0) {
+        // A damaged or foreign file is no clip; one the system refused may well be.
+        const ClipReadFailure failure = parser->Failure();
+        if (failure.kind == ClipReadFailure::kSystem)
+            readProblems.push_back({path, failure.error});
         return;
+    }
     if (wantStatus && status.IsReadOnly())
         entry.flags |= ClipEntry::kReadOnlyLock;
     clips.push_back(std::move(entry));

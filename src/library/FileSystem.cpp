@@ -23,6 +23,13 @@ struct Walk {
     void* user;
     dev_t device;
     bool fat;
+    TreeProblemCallback problem;
+
+    void Problem(const std::string& subPath, int error) const
+    {
+        if (problem)
+            problem(ReadProblem{root + subPath, error}, user);
+    }
 };
 
 struct DirCloser {
@@ -59,14 +66,28 @@ void WalkFolder(const Walk& walk, int dirFd, const std::string& subPath, int dep
 {
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(dirFd));
     if (!dir) {
+        walk.Problem(subPath, errno);
         close(dirFd);
         return;
     }
-    while (const dirent* entry = readdir(dir.get())) {
+    int entryError = 0; // the first entry that could not be examined
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir.get());
+        if (!entry) {
+            entryError = entryError != 0 ? entryError : errno;
+            break;
+        }
         const char* name = entry->d_name;
         struct stat status {};
-        if (IsHidden(walk, dirFd, name) || fstatat(dirFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (IsHidden(walk, dirFd, name))
             continue;
+        if (fstatat(dirFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            // An entry deleted since the listing is no problem.
+            if (errno != ENOENT && entryError == 0)
+                entryError = errno;
+            continue;
+        }
         const TreeEntryRecord record{name, status.st_mode, static_cast<uint64_t>(status.st_size),
                                      static_cast<int64_t>(status.st_mtim.tv_sec),
                                      IsReadOnlyMode(status.st_mode)};
@@ -75,10 +96,16 @@ void WalkFolder(const Walk& walk, int dirFd, const std::string& subPath, int dep
                       record, walk.user);
         if (!folder || depth >= kMaxDepth || status.st_dev != walk.device)
             continue;
+        std::string childPath = subPath;
+        childPath.append(name).append("/");
         const int child = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (child >= 0)
-            WalkFolder(walk, child, subPath + name + "/", depth + 1);
+            WalkFolder(walk, child, childPath, depth + 1);
+        else
+            walk.Problem(childPath, errno);
     }
+    if (entryError != 0)
+        walk.Problem(subPath, entryError);
 }
 
 } // namespace
@@ -96,17 +123,20 @@ bool MakeDirectoryPath(const std::string& path)
     return created;
 }
 
-void EnumerateTree(const std::string& root, TreeCallback callback, void* user)
+void EnumerateTree(const std::string& root, TreeCallback callback, void* user,
+                   TreeProblemCallback problem)
 {
     struct stat status {};
     if (root.empty() || stat(root.c_str(), &status) != 0)
         throw MissingFolderError(root);
-    Walk walk{root, callback, user, status.st_dev, false};
+    Walk walk{root, callback, user, status.st_dev, false, problem};
     if (walk.root.back() != '/')
         walk.root += '/';
     const int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        walk.Problem("", errno);
         return;
+    }
     struct statfs fs {};
     // exFAT drivers that do not answer the attribute query leave only the dot names hidden.
     walk.fat = fstatfs(fd, &fs) == 0 &&
@@ -133,8 +163,14 @@ bool IsReadOnlyPath(const std::string& path)
 bool ClearReadOnly(const std::string& path)
 {
     struct stat status {};
-    return stat(path.c_str(), &status) == 0 &&
-           chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR) == 0;
+    return lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode) &&
+           SetMode(path, (status.st_mode & 07777) | S_IWUSR);
+}
+
+bool SetMode(const std::string& path, uint32_t mode)
+{
+    // Never through a symbolic link: the file it names may lie anywhere.
+    return fchmodat(AT_FDCWD, path.c_str(), static_cast<mode_t>(mode), AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool RenameNoReplace(const std::string& from, const std::string& to)
@@ -182,12 +218,13 @@ bool CopyContent(int in, int out)
     }
 }
 
+// A short hidden name in the target's folder, so that it fits wherever the target's name fits.
 std::string TemporaryTemplate(const std::string& target)
 {
     const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "." + name + ".XXXXXX";
+    std::string temporary = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    temporary.append(".velmor-copy-XXXXXX");
+    return temporary;
 }
 
 } // namespace
@@ -212,6 +249,9 @@ bool CopyFileSafely(const std::string& source, const std::string& target)
     bool ok = CopyContent(in, out);
     ok = fchmod(out, status.st_mode & 07777) == 0 && ok;
     ok = futimens(out, times) == 0 && ok;
+    // On disk before it takes the target's name: a power cut after the rename must not leave an
+    // empty file where the old copy was.
+    ok = ok && fsync(out) == 0;
     ok = close(out) == 0 && ok;
     close(in);
     if (ok && rename(temporary.c_str(), target.c_str()) == 0)

@@ -30,7 +30,7 @@ std::string CoordinateLines(std::span<const uint8_t> gpsBlock)
         const GpsSample sample = GpsSampleAt(gpsBlock, i);
         double lat = sample.latitude;
         double lon = sample.longitude;
-        if (sample.IsValidFix() && ConvertPosition(lat, lon))
+        if (sample.IsValidFix() && ConvertPosition(lat, lon) && IsGeographicPosition(lat, lon))
             lines += FormatC("%f,%f,%d\n", lon, lat, sample.altitude);
     }
     return lines;
@@ -93,10 +93,12 @@ std::string KmlDocument(const std::string& clipName, const std::string& subPath,
                         int64_t startTime, std::span<const uint8_t> gpsBlock)
 {
     const std::tm t = LocalClock(startTime);
-    const std::string pathText =
-        "\"" + XmlText(subPath) + "/" + XmlText(clipName) + "\"" +
-        FormatC(" %04d/%02d/%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                t.tm_hour, t.tm_min, t.tm_sec);
+    // Built with append: GCC 12 at -O3 warns falsely (-Wrestrict) inside the string operator+
+    // that puts a literal in front of a temporary.
+    std::string pathText = "\"";
+    pathText.append(XmlText(subPath)).append("/").append(XmlText(clipName)).append("\"");
+    pathText.append(FormatC(" %04d/%02d/%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
+                            t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec));
     std::string kml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"

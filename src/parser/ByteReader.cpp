@@ -8,10 +8,10 @@
 #include <limits>
 #include <unistd.h>
 
-ShortReadError::ShortReadError(uint64_t offset, uint64_t wanted)
+ShortReadError::ShortReadError(uint64_t offset, uint64_t wanted, int error)
     : std::runtime_error("short read of " + std::to_string(wanted) + " bytes at offset " +
                          std::to_string(offset)),
-      offset_(offset)
+      offset_(offset), error_(error)
 {
 }
 
@@ -69,7 +69,7 @@ size_t FileSource::ReadDirect(uint64_t offset, uint8_t* dst, size_t n)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw ShortReadError(offset, n);
+            throw ShortReadError(offset, n, errno);
         if (got == 0)
             break;
         done += static_cast<size_t>(got);

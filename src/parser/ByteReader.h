@@ -11,14 +11,17 @@
 #include <vector>
 
 // A read that could not be completed: the bytes end before the requested range, or the
-// device reported an error. Carries the offset at which the read started.
+// device reported an error. Carries the offset at which the read started and, for a device
+// error, the system's error number (0 when the bytes just end).
 class ShortReadError : public std::runtime_error {
 public:
-    ShortReadError(uint64_t offset, uint64_t wanted);
+    ShortReadError(uint64_t offset, uint64_t wanted, int error = 0);
     uint64_t offset() const { return offset_; }
+    int error() const { return error_; }
 
 private:
     uint64_t offset_;
+    int error_;
 };
 
 // A four-character code, compared as the little-endian 32-bit value of its bytes.

@@ -33,7 +33,7 @@ double NmeaToDegrees(double ddmm)
 
 bool IsUsableRawCoordinate(double raw)
 {
-    return std::isfinite(raw) && raw / 100.0 < 200.0;
+    return std::isfinite(raw) && std::fabs(raw) / 100.0 < 200.0;
 }
 
 bool IsUsableRawPosition(double rawLatitude, double rawLongitude)
@@ -45,8 +45,13 @@ bool ConvertPosition(double& latitude, double& longitude)
 {
     latitude = NmeaToDegrees(latitude / 100.0);
     longitude = NmeaToDegrees(longitude / 100.0);
-    return std::isfinite(latitude) && std::isfinite(longitude) && latitude < 200.0 &&
-           longitude < 200.0;
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::fabs(latitude) < 200.0 &&
+           std::fabs(longitude) < 200.0;
+}
+
+bool IsGeographicPosition(double latitude, double longitude)
+{
+    return std::fabs(latitude) <= 90.0 && std::fabs(longitude) <= 180.0;
 }
 
 namespace {

@@ -17,14 +17,18 @@ int64_t MakeLocalTime(int year, int month, int day, int hour, int minute, int se
 // dd.mmmm (a raw coordinate already divided by 100) to decimal degrees; the sign is kept.
 double NmeaToDegrees(double ddmm);
 
-// A raw coordinate (ddmm.mmmm) names a position only when it is finite and below 20000, that is
-// raw / 100 below 200. NaN and infinities never count as positions.
+// A raw coordinate (ddmm.mmmm) names a position only when it is finite and its magnitude is
+// below 20000, that is |raw| / 100 below 200. NaN and infinities never count as positions.
 bool IsUsableRawCoordinate(double raw);
 bool IsUsableRawPosition(double rawLatitude, double rawLongitude);
 
-// Replaces both raw values of a GPS record by decimal degrees. False when either converted value
-// is 200 or more, or is not a finite number.
+// Replaces both raw values of a GPS record by decimal degrees. False when the magnitude of either
+// converted value is 200 or more, or either is not a finite number.
 bool ConvertPosition(double& latitude, double& longitude);
+
+// True when decimal degrees name a place on the earth: latitude within -90..90 and longitude
+// within -180..180. Files for other programs (GPX, KML) carry only such positions.
+bool IsGeographicPosition(double latitude, double longitude);
 
 // Index of the GPS record shown at play time t (ms): trunc(t x R / 1000), R the rate byte or 1
 // when it is 0. Never overflows: out-of-range results saturate.

@@ -1,12 +1,37 @@
 #include "parser/QorClipParser.h"
 
+#include <cerrno>
 #include <system_error>
+
+namespace {
+
+// Why a path could not be opened as a regular file; error is the open's errno (0 when the open
+// succeeded and the file turned out not to be regular).
+ClipReadFailure OpenFailure(const std::filesystem::path& path, int error)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return {ClipReadFailure::kSystem, error != 0 ? error : errno};
+    if (S_ISDIR(status.st_mode))
+        return {ClipReadFailure::kFolder};
+    if (!S_ISREG(status.st_mode))
+        return {ClipReadFailure::kNotRegular};
+    return {ClipReadFailure::kSystem, error != 0 ? error : EIO};
+}
+
+// The smallest start of a container both parsers read: a code and a size.
+constexpr uint64_t kContainerHeader = 8;
+
+} // namespace
 
 int CQorClipParser::Parse(std::filesystem::path path)
 {
+    errno = 0;
     const std::unique_ptr<FileSource> file = FileSource::Open(path);
-    if (!file)
+    if (!file) {
+        failure_ = OpenFailure(path, errno);
         return -1;
+    }
     if (status_)
         *status_ = MakeFileStatus(path, file->Status());
     return ParseSource(*file);
@@ -14,19 +39,31 @@ int CQorClipParser::Parse(std::filesystem::path path)
 
 int CQorClipParser::ParseSource(ByteSource& source)
 {
+    failure_ = {};
     ClipWalk walk;
     try {
         ByteReader reader(source);
         if (!Walk(reader, walk))
-            return -1;
-    } catch (const ShortReadError&) {
-        return -1;
+            failure_ = {ClipReadFailure::kNotClip};
+    } catch (const ShortReadError& e) {
+        if (e.error() != 0)
+            failure_ = {ClipReadFailure::kSystem, e.error()};
+        else if (e.offset() < kContainerHeader)
+            failure_ = {ClipReadFailure::kNotClip};
+        else
+            failure_ = {ClipReadFailure::kCutOff, 0, source.Size()};
     }
+    if (failure_.Failed())
+        return -1;
     ClipInfo& found = walk.info;
     found.fileSize = source.Size();
     found.startTime = walk.start.startTime();
     found.duration = found.durationMs / 1000;
-    if (found.width == 0 || found.height == 0 || found.durationMs == 0 || walk.cutOff)
+    if (walk.cutOff)
+        failure_ = {ClipReadFailure::kCutOff, 0, source.Size()};
+    else if (found.width == 0 || found.height == 0 || found.durationMs == 0)
+        failure_ = {ClipReadFailure::kNoPictureOrLength};
+    if (failure_.Failed())
         return -1;
     if (info_)
         *info_ = found;

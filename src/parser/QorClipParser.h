@@ -15,6 +15,7 @@ public:
     int Parse(std::filesystem::path path) override;
     // The same walk over bytes from any source (tests, fuzzing); the file status is not touched.
     int ParseSource(ByteSource& source);
+    ClipReadFailure Failure() const override { return failure_; }
 
 protected:
     // Walks the whole source, filling walk. False when the container is not the parser's;
@@ -24,6 +25,7 @@ protected:
 private:
     ClipInfo* info_ = nullptr;
     FileStatus* status_ = nullptr;
+    ClipReadFailure failure_;
 };
 
 // The status of an open clip file; read-only when no write permission bit is set.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parser/ClipInfo.h"
+#include "parser/ClipReadFailure.h"
 
 #include <filesystem>
 
@@ -13,4 +14,6 @@ public:
     virtual void SetClipInfo(ClipInfo*) {}
     virtual int Parse(std::filesystem::path) { return 0; }
     virtual void SetFileStatus(FileStatus*) {}
+    // Why the last Parse failed; kNone after a success.
+    virtual ClipReadFailure Failure() const { return {}; }
 };

@@ -69,9 +69,12 @@ bool WriteAll(int fd, std::string_view data)
 int CreateTemporary(const fs::path& folder, const fs::path& target, mode_t mode, std::string& name)
 {
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        name = (folder / ("." + target.filename().string() + ".tmp-" +
-                          std::to_string(::getpid()) + "-" + std::to_string(attempt)))
-                   .string();
+        // Built with append: GCC 12 at -O3 warns falsely (-Wrestrict) inside the string
+        // operator+ that puts a literal in front of a temporary.
+        std::string temporary = ".";
+        temporary.append(target.filename().string()).append(".tmp-");
+        temporary.append(std::to_string(::getpid())).append("-").append(std::to_string(attempt));
+        name = (folder / temporary).string();
         const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
         const int fd = ::open(name.c_str(), flags, mode);
         if (fd >= 0 || errno != EEXIST)

@@ -133,8 +133,13 @@ bool StorableName(std::string_view name)
 std::string EncodeValue(std::string_view value)
 {
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-    if (Trim(value) != value || quoted)
-        return "\"" + std::string(value) + "\"";
+    if (Trim(value) != value || quoted) {
+        // Not "\"" + std::string(value): GCC 12 at -O3 warns falsely (-Wrestrict) there.
+        std::string encoded;
+        encoded.reserve(value.size() + 2);
+        encoded.append(1, '"').append(value).append(1, '"');
+        return encoded;
+    }
     return std::string(value);
 }
 

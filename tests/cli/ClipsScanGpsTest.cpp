@@ -127,6 +127,9 @@ TEST(ClipsScan, OneFileAndTheErrors)
     MakeCard(card);
     const CliRun one = Clips({"scan", (card.path() / "DCIM/EVENT/MOVG0003.AVI").string()});
     EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out.rfind("files seen: 1\n\n", 0), 0u) << "the one file was seen";
+    const CliRun oneJson = Clips({"scan", "--json", (card.path() / "DCIM/EVENT/MOVG0003.AVI").string()});
+    EXPECT_EQ(oneJson.out.rfind("{\"filesSeen\": 1, ", 0), 0u) << oneJson.out;
     EXPECT_NE(one.out.find("G0-0\tMOVG0003.AVI\t10:02:00\t10:02:30\t 0 MB\t" + card.Root() + "DCIM/EVENT\tG\n"),
               std::string::npos)
         << one.out;
@@ -158,6 +161,9 @@ CameraClip TrackClip()
         GpsRecord{.latitude = -3352.2, .longitude = -7015.6, .altitude = -4, .speed = 0, .year = 26,
                   .month = 3, .day = 1, .hour = 10, .minute = 0, .second = 2, .heading = 0, .status = 1},
         GpsRecord{.latitude = 20000, .longitude = 0, .status = 1},
+        GpsRecord{.latitude = -20108, .longitude = 12130.0, .status = 1}, // no position by magnitude
+        GpsRecord{.latitude = 9130, .longitude = 12130.0, .status = 1},   // 91.5: not a latitude
+        GpsRecord{.latitude = 2502.5, .longitude = -1e300, .status = 1},
     };
     return clip;
 }
@@ -175,7 +181,10 @@ TEST(ClipsGps, CsvListsEveryRecord)
               "0,1,25.041667,121.500000,12,42,90,2026-03-01 10:00:00\n"
               "1,0,25.043333,121.501667,13,43,92,2026-03-01 10:00:01\n"
               "2,1,-33.870000,-70.260000,-4,0,0,2026-03-01 10:00:02\n"
-              "3,1,,,0,0,0,\n");
+              "3,1,,,0,0,0,\n"
+              "4,1,,,0,0,0,\n"
+              "5,1,91.500000,121.500000,0,0,0,\n"
+              "6,1,,,0,0,0,\n");
     EXPECT_EQ(Clips({"gps", "--format", "kml", (folder.path() / "FILE0001.MOV").string()}).status, 2);
     EXPECT_EQ(Clips({"gps", (folder.path() / "missing.MOV").string()}).status, 1);
 }
@@ -195,6 +204,11 @@ TEST(ClipsGps, GpxTrackOfTheValidFixesReadsBack)
     std::strftime(time, sizeof time, "<time>%Y-%m-%dT%H:%M:%SZ</time>", &utc);
     EXPECT_NE(run.out.find(time), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("<trkpt lat=\"25.043333\""), std::string::npos);
+    // Only the two valid fixes on the earth: no latitude beyond 90 degrees, no huge number.
+    size_t points = 0;
+    for (size_t at = 0; (at = run.out.find("<trkpt ", at)) != std::string::npos; ++at)
+        ++points;
+    EXPECT_EQ(points, 2u) << run.out;
     const std::string gpx = (folder.path() / "track.gpx").string();
     FILE* out = std::fopen(gpx.c_str(), "w");
     ASSERT_NE(out, nullptr);

@@ -112,7 +112,7 @@ TEST(InfoCommand, FailuresAreReportedPerFileAndInTheExitStatus)
     EXPECT_EQ(out[2], "{\"path\": \"" + (dir / "missing.AVI").string() + "\", \"ok\": false}");
     EXPECT_TRUE(out[3].starts_with("{\"path\": \"" + dir.path().string() + "/we\\\"ird\\\\name.MOV\", \"ok\": true"));
     EXPECT_NE(run.err.find(lower.string()), std::string::npos);
-    EXPECT_NE(run.err.find("missing.AVI: no such file"), std::string::npos);
+    EXPECT_NE(run.err.find("missing.AVI: No such file or directory\n"), std::string::npos);
     EXPECT_EQ(run.err.find(good.string()), std::string::npos);
 }
 

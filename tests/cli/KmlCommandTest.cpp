@@ -81,18 +81,33 @@ TEST_F(KmlCommand, ReportsFailuresWithTheReason)
         int status;
         std::string message;
     } cases[] = {
-        {out + ShellQuote(temp.Root() + "card/NONE0001.MOV"), 1, "no such file"},
-        {out + ShellQuote(temp.Write("card/FILE0002.MOV", "not a clip")), 1,
-         "not a clip the viewer can read"},
-        {"--out " + ShellQuote(temp.Root() + "missing") + " " + ShellQuote(clipPath), 1,
-         "no such folder"},
+        {out + ShellQuote(temp.Root() + "card/NONE0001.MOV"), 1, "NONE0001.MOV: No such file or directory\n"},
+        {out + ShellQuote(temp.Write("card/FILE0002.MOV", "not a clip")), 1, "FILE0002.MOV: not a clip\n"},
+        {"--out " + ShellQuote(temp.Write("plain", "a file")) + " " + ShellQuote(clipPath), 1,
+         "plain: Not a directory\n"},
+        {"--out " + ShellQuote(temp.Root() + "plain/sub") + " " + ShellQuote(clipPath), 1,
+         "plain/sub: Not a directory\n"},
         {"", 2, "usage: velmor-clips kml [--out DIR] FILE"},
         {"--bogus " + ShellQuote(clipPath), 2, "usage:"},
+        // An empty folder would silently stand for the documents folder.
+        {"--out= " + ShellQuote(clipPath), 2, "usage:"},
+        {"--out '' " + ShellQuote(clipPath), 2, "usage:"},
     };
+    const std::string home = "env -u XDG_CONFIG_HOME HOME=" + ShellQuote(temp.Root() + "home");
     for (const auto& c : cases) {
-        const KmlRun run = Kml(c.arguments);
+        const KmlRun run = Kml(c.arguments, home);
         EXPECT_EQ(run.status, c.status) << c.arguments;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     }
     EXPECT_FALSE(fs::exists(temp.Root() + "MOVI0001F_2019_05_01_12-30-00.KML"));
+    EXPECT_FALSE(fs::exists(temp.Root() + "home"));
+}
+
+TEST_F(KmlCommand, MakesAMissingFolderWithItsParents)
+{
+    const std::string folder = temp.Root() + "new/kml/";
+    const KmlRun run = Kml("--out=" + ShellQuote(folder) + " " + ShellQuote(clipPath));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, folder + "MOVI0001F_2019_05_01_12-30-00.KML\n");
+    EXPECT_TRUE(IsWellFormedXml(folder + "MOVI0001F_2019_05_01_12-30-00.KML"));
 }

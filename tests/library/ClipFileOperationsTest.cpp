@@ -219,3 +219,37 @@ TEST_F(FileOperations, FailedCopiesAreCountedAndTheProgressStillAdvances)
         ++entries;
     EXPECT_EQ(entries, 2u); // no temporary file left behind
 }
+
+// A clip reached through a symbolic link to a read-only file outside the card: delete and unlock
+// act on the link itself and never change the file it names.
+TEST_F(FileOperations, DeleteAndUnlockNeverChangeTheTargetOfALink)
+{
+    const TempFolder outside;
+    struct Case {
+        const char* operation;
+        bool linkRemains;
+        int failures; // unlock cannot clear a lock that belongs to another file
+    };
+    for (const Case& c : {Case{"delete", false, 0}, Case{"unlock", true, 1}}) {
+        SCOPED_TRACE(c.operation);
+        library.clips.clear();
+        const std::string target = outside.Write(std::string(c.operation) + ".AVI", "elsewhere");
+        chmod(target.c_str(), 0444);
+        fs::create_symlink(target, temp.path() / "FILE0001.AVI");
+        ClipEntry entry = MakeEntry("FILE0001.AVI", At(10, 0, 0), 60000, ClipEntry::kReadOnlyLock);
+        entry.rootFolder = temp.Root();
+        library.clips.push_back(entry);
+        library.Regroup();
+        views.checkedGroups = {0};
+
+        int failures = -1;
+        EXPECT_EQ(std::string(c.operation) == "delete" ? library.DeleteChecked(&failures)
+                                                       : library.UnlockChecked(&failures),
+                  1);
+        EXPECT_EQ(failures, c.failures);
+        EXPECT_EQ(fs::is_symlink(fs::symlink_status(temp.path() / "FILE0001.AVI")), c.linkRemains);
+        EXPECT_EQ(ReadAll(target), "elsewhere");
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0444));
+        fs::remove(temp.path() / "FILE0001.AVI");
+    }
+}

@@ -152,6 +152,20 @@ TEST(EnumerateTree, StaysOnTheRootsFileSystem)
     }
 }
 
+TEST(FileAttributes, ClearingReadOnlyNeverFollowsALink)
+{
+    TempFolder temp;
+    const std::string target = temp.Write("elsewhere/FILE0001.AVI");
+    chmod(target.c_str(), 0444);
+    const fs::path link = temp.path() / "FILE0001.AVI";
+    fs::create_symlink(target, link);
+    EXPECT_FALSE(ClearReadOnly(link.string()));
+    EXPECT_FALSE(SetMode(link.string(), 0644));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0444));
+    EXPECT_TRUE(SetMode(target, 0640));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0640));
+}
+
 TEST(FileAttributes, ReadOnlyIsTheAbsenceOfEveryWriteBit)
 {
     TempFolder temp;
@@ -202,4 +216,19 @@ TEST(CopyFileSafely, ReplacesTheTargetOnlyWhenTheCopyIsComplete)
         ++entries;
     EXPECT_EQ(entries, 2u);
     EXPECT_EQ(ReadAll(target), ReadAll(source));
+}
+
+TEST(CopyFileSafely, CopiesNamesUpToTheFileSystemsLimit)
+{
+    TempFolder temp;
+    const std::string source = temp.Write("src/FILE0001.AVI", "clip");
+    for (const size_t length : {248u, 250u, 255u}) {
+        const std::string name = "FILE0001" + std::string(length - 12, 'x') + ".AVI";
+        ASSERT_EQ(name.size(), length);
+        const std::string target = (temp.path() / "dst" / name).string();
+        fs::create_directories(temp.path() / "dst");
+        temp.Write("dst/" + name, "old");
+        EXPECT_TRUE(CopyFileSafely(source, target)) << length;
+        EXPECT_EQ(ReadAll(target), "clip") << length;
+    }
 }

@@ -58,6 +58,10 @@ TEST(KmlDocument, WritesEveryLineAndOnlyUsableFixes)
         Fix(2503.0, 12131.0, 36, 0),     // no valid fix
         Fix(2503.0, 20000.0, 37),        // longitude means "no position"
         Fix(-3351.0, -7030.5, -12, 3),   // southern and western, other status bits set
+        Fix(-20108.0, 12130.0, 38),      // far below zero: "no position" by its magnitude
+        Fix(2502.5, -1e300, 39),         // a 300-digit number is no position either
+        Fix(9130.0, 12130.0, 40),        // 91.5 degrees: usable to the viewer, not a latitude
+        Fix(2502.5, -18030.0, 41),       // -180.5 degrees: not a longitude
     });
     const std::string kml = KmlDocument("FILE0001.AVI", "DCIM/MOVIE/", kStart, block);
 

@@ -89,8 +89,8 @@ TEST(DecodingRules, Coordinates)
     EXPECT_NEAR(NmeaToDegrees(-33.51), -33.85, 1e-9);
     EXPECT_DOUBLE_EQ(NmeaToDegrees(121.30), 121.5);
 
-    // Usable raw values are finite and below 20000; converted values must stay below 200, which
-    // 199 degrees 99.99 minutes does not.
+    // Usable raw values are finite and below 20000 in magnitude; converted values must stay
+    // below 200 in magnitude, which 199 degrees 99.99 minutes does not.
     struct Row {
         double latitude, longitude;
         bool usable, converts;
@@ -99,7 +99,10 @@ TEST(DecodingRules, Coordinates)
                          Row{2502.5, 19959.99, true, true}, Row{2502.5, 19999.99, true, false},
                          Row{2502.5, 20000.0, false, false}, Row{20000.0, 0.0, false, false},
                          Row{kNaN, 12130.0, false, false}, Row{2502.5, kNaN, false, false},
-                         Row{kInf, 0.0, false, false}, Row{0.0, -kInf, false, false}}) {
+                         Row{kInf, 0.0, false, false}, Row{0.0, -kInf, false, false},
+                         Row{-20108.0, 12130.0, false, false}, Row{2502.5, -20000.0, false, false},
+                         Row{-1e300, 0.0, false, false}, Row{0.0, -1e300, false, false},
+                         Row{2502.5, -19999.99, true, false}, Row{-19959.99, 0.0, true, true}}) {
         SCOPED_TRACE(testing::Message() << r.latitude << ", " << r.longitude);
         EXPECT_EQ(IsUsableRawPosition(r.latitude, r.longitude), r.usable);
         double lat = r.latitude, lon = r.longitude;
@@ -109,6 +112,22 @@ TEST(DecodingRules, Coordinates)
     EXPECT_TRUE(ConvertPosition(lat, lon));
     EXPECT_NEAR(lat, 25.0416666667, 1e-9);
     EXPECT_DOUBLE_EQ(lon, -121.5);
+}
+
+TEST(DecodingRules, GeographicPositionsLieWithinNinetyAndOneHundredEightyDegrees)
+{
+    struct Row {
+        double latitude, longitude;
+        bool geographic;
+    };
+    for (const Row& r : {Row{0.0, 0.0, true}, Row{90.0, 180.0, true}, Row{-90.0, -180.0, true},
+                         Row{90.000001, 0.0, false}, Row{-90.000001, 0.0, false},
+                         Row{0.0, 180.000001, false}, Row{0.0, -180.000001, false},
+                         Row{-199.9, 0.0, false}, Row{kNaN, 0.0, false}, Row{0.0, kNaN, false},
+                         Row{-kInf, 0.0, false}}) {
+        SCOPED_TRACE(testing::Message() << r.latitude << ", " << r.longitude);
+        EXPECT_EQ(IsGeographicPosition(r.latitude, r.longitude), r.geographic);
+    }
 }
 
 TEST(DecodingRules, PlayTimeIndices)

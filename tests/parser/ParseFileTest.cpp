@@ -5,6 +5,8 @@
 #include "support/CameraClip.h"
 #include "support/TempDir.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -86,6 +88,53 @@ TEST(ParseFile, WhatCannotBeOpenedFailsQuietly)
         EXPECT_EQ(ParseFile<CQor3gpParser>(path, &info), -1);
     }
     EXPECT_EQ(info.width, 77);
+}
+
+// The reason of a failure, for messages that must never call an existing file missing.
+TEST(ParseFile, AFailureSaysWhy)
+{
+    fixture::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "FIFO0001.AVI").c_str(), 0600), 0);
+    fixture::WriteBytes(dir / "EMPT0001.AVI", {});
+    fixture::WriteBytes(dir / "RIFF0001.AVI", {'R', 'I', 'F', 'F'});
+    CameraClip noLength;
+    noLength.durationMs = 0;
+    noLength.Write(dir / "NOLN0001.AVI");
+    fixture::Bytes cutAvi = TelemetryClip(CameraClip::Avi).Build();
+    cutAvi.resize(static_cast<size_t>(CodeAt(cutAvi, "movi")) + 8);
+    fixture::WriteBytes(dir / "CUTA0001.AVI", cutAvi);
+    fixture::Bytes cutMov = TelemetryClip(CameraClip::Mov).Build();
+    cutMov.resize(MovContentAt(cutMov, "gps0") + 40);
+    fixture::WriteBytes(dir / "CUTG0001.MOV", cutMov);
+    TelemetryClip(CameraClip::Mov).Write(dir / "GOOD0001.MOV");
+
+    const struct {
+        const char* name;
+        bool avi;
+        ClipReadFailure::Kind kind;
+        std::string text;
+    } cases[] = {
+        {"MISS0001.AVI", true, ClipReadFailure::kSystem, std::strerror(ENOENT)}, // the system's words
+        {"", false, ClipReadFailure::kFolder, "is a folder"},
+        {"FIFO0001.AVI", true, ClipReadFailure::kNotRegular, "not a regular file"},
+        {"EMPT0001.AVI", true, ClipReadFailure::kNotClip, "not a clip"},
+        {"RIFF0001.AVI", true, ClipReadFailure::kNotClip, "not a clip"},
+        {"GOOD0001.MOV", true, ClipReadFailure::kNotClip, "not a clip"},
+        {"NOLN0001.AVI", true, ClipReadFailure::kNoPictureOrLength,
+         "not a clip with a picture size and a length"},
+        {"CUTA0001.AVI", true, ClipReadFailure::kCutOff, "cut off at byte " + std::to_string(cutAvi.size())},
+        {"CUTG0001.MOV", false, ClipReadFailure::kCutOff, "cut off at byte " + std::to_string(cutMov.size())},
+        {"GOOD0001.MOV", false, ClipReadFailure::kNone, ""},
+    };
+    CQorAviParser avi;
+    CQor3gpParser mov;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQorClipParser& parser = c.avi ? static_cast<CQorClipParser&>(avi) : mov;
+        EXPECT_EQ(parser.Parse(dir / c.name), c.kind == ClipReadFailure::kNone ? 0 : -1);
+        EXPECT_EQ(parser.Failure().kind, c.kind);
+        EXPECT_EQ(parser.Failure().Text(), c.text);
+    }
 }
 
 TEST(ParseFile, FailedParseLeavesTheRecordAndRepeatedParsesAgree)

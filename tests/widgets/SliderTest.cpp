@@ -7,11 +7,12 @@
 
 namespace {
 
-QPoint ChannelMiddle(const CSkinnedSlider& slider)
-{
-    const PixelRect q = slider.ChannelRect();
-    return {q.left + q.Width() / 2, slider.height() / 2};
-}
+// The channels of the two sliders at the sizes below (20 pixels high: a thumb 10 wide, the
+// channel inset by half of it and 3 more), pinned so that the expected positions come from the
+// click formula of the trackbar, not from the slider under test:
+// position = (x - channel left - client left) x (max - min) / (channel right - channel left).
+constexpr PixelRect kPositionChannel{8, 8, 572, 12}; // a 580 x 20 slider
+constexpr PixelRect kVolumeChannel{8, 8, 72, 12};    // an 80 x 20 slider
 
 struct PositionSlider : testing::Test {
     CMessageRecorder parent;
@@ -25,24 +26,26 @@ struct PositionSlider : testing::Test {
 
 TEST_F(PositionSlider, AClickAtTheMiddleSeeksToHalfOnRelease)
 {
-    ASSERT_EQ(slider->ChannelRect().Width() % 2, 0);
-    SendMouse(slider, QEvent::MouseButtonPress, ChannelMiddle(*slider));
+    ASSERT_EQ(slider->ChannelRect(), kPositionChannel);
+    const QPoint middle(290, 10); // (290 - 8) x 1000 / (572 - 8) = 500
+    SendMouse(slider, QEvent::MouseButtonPress, middle);
     EXPECT_EQ(slider->value(), 500) << "the position jumps at the press";
     EXPECT_TRUE(parent.messages.empty()) << "nothing is sent before the release";
-    SendMouse(slider, QEvent::MouseButtonRelease, ChannelMiddle(*slider));
+    SendMouse(slider, QEvent::MouseButtonRelease, middle);
     EXPECT_EQ(slider->value(), 500);
     EXPECT_EQ(parent.messages, std::vector<unsigned>{UM_SEEK});
 }
 
 TEST_F(PositionSlider, DraggingSeeksOnEveryMoveAndOnRelease)
 {
-    const PixelRect q = slider->ChannelRect();
-    SendMouse(slider, QEvent::MouseButtonPress, QPoint(q.left + 10, 10));
-    SendMouse(slider, QEvent::MouseMove, QPoint(q.left + 100, 10));
-    EXPECT_EQ(slider->value(), 100 * 1000 / q.Width());
-    SendMouse(slider, QEvent::MouseMove, QPoint(q.left - 40, 10));
+    ASSERT_EQ(slider->ChannelRect(), kPositionChannel);
+    SendMouse(slider, QEvent::MouseButtonPress, QPoint(18, 10));
+    EXPECT_EQ(slider->value(), 17); // (18 - 8) x 1000 / 564 = 17.7
+    SendMouse(slider, QEvent::MouseMove, QPoint(108, 10));
+    EXPECT_EQ(slider->value(), 177); // (108 - 8) x 1000 / 564 = 177.3
+    SendMouse(slider, QEvent::MouseMove, QPoint(-32, 10));
     EXPECT_EQ(slider->value(), 0) << "left of the channel clamps to 0";
-    SendMouse(slider, QEvent::MouseButtonRelease, QPoint(q.right + 40, 10));
+    SendMouse(slider, QEvent::MouseButtonRelease, QPoint(612, 10));
     EXPECT_EQ(slider->value(), 1000);
     EXPECT_EQ(parent.Count(UM_SEEK), 3);
     EXPECT_EQ(parent.messages.size(), 3u);
@@ -112,13 +115,16 @@ TEST_F(VolumeSlider, StartsFullAndDragsSendOnEveryMove)
     EXPECT_EQ(slider->value(), 100);
     EXPECT_EQ(slider->minimum(), 0);
     EXPECT_EQ(slider->maximum(), 100);
-    SendMouse(slider, QEvent::MouseButtonPress, ChannelMiddle(*slider));
-    EXPECT_EQ(slider->value(), 50);
+    ASSERT_EQ(slider->ChannelRect(), kVolumeChannel);
+    SendMouse(slider, QEvent::MouseButtonPress, QPoint(40, 10));
+    EXPECT_EQ(slider->value(), 50); // (40 - 8) x 100 / (72 - 8)
     EXPECT_TRUE(parent.messages.empty());
     SendMouse(slider, QEvent::MouseMove, QPoint(30, 10));
-    SendMouse(slider, QEvent::MouseMove, QPoint(40, 10));
+    EXPECT_EQ(slider->value(), 34); // 22 x 100 / 64 = 34.4
+    SendMouse(slider, QEvent::MouseMove, QPoint(60, 10));
     SendMouse(slider, QEvent::MouseButtonRelease, QPoint(70, 10));
-    EXPECT_EQ(slider->value(), slider->PositionAt(40)) << "the release keeps the last move";
+    EXPECT_EQ(slider->value(), 81) << "the release keeps the last move: 52 x 100 / 64 = 81.3, "
+                                      "where the release point would give 96";
     EXPECT_EQ(parent.Count(UM_VOLUME_CHANGED), 3);
     EXPECT_EQ(parent.messages.size(), 3u);
 }

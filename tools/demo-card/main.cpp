@@ -69,7 +69,11 @@ void MakeCard(const fs::path& root, const std::string& ffmpeg, int jobs)
         for (const DemoClip& clip : card.clips) {
             const fs::path final = root / clip.path;
             fs::create_directories(final.parent_path());
-            const fs::path part = final.parent_path() / ("." + clip.Name() + ".part");
+            // Built with append: GCC 12 at -O3 warns falsely (-Wrestrict) inside the string
+            // operator+ that puts a literal in front of a temporary.
+            std::string partName = ".";
+            partName.append(clip.Name()).append(".part");
+            const fs::path part = final.parent_path() / partName;
             const ClockTime start =
                 ClockAfter(card.recordings.at(clip.recording).start, clip.offset);
             while (static_cast<int>(running.size()) >= jobs)
