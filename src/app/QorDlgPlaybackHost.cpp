@@ -50,8 +50,10 @@ void CQorDlg::HideSurface(VideoSurface surface)
 
 bool CQorDlg::SurfaceWindow(VideoSurface surface, NativeWindow& window)
 {
+    // Without video (no X11) the players are not loaded and ignore the window; the start still
+    // selects the clip, so its telemetry and route show.
     CVideoStatic* pane = Surface(surface);
-    if (!pane || !videoWanted_)
+    if (!pane)
         return false;
     window = pane->winId();
     return true;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 CModalAnswerer::CModalAnswerer()
@@ -34,7 +35,11 @@ void CModalAnswerer::ExpectFile(const QString& path)
             dialog.reject();
             return;
         }
-        files->selectFile(path);
+        // Typed into the name field, as a user would (a folder chooser reads it from there).
+        if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(path);
+        else
+            files->selectFile(path);
         dialog.accept(); // QFileDialog::accept, through the public base
     });
 }

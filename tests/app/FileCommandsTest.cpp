@@ -1,0 +1,235 @@
+// The window's commands on the listed clips, on real copies of the demo card, with every box
+// answered as a user would: save as, delete, unlock, KML, and the empty-list guard.
+#include "app/QorDlg.h"
+#include "app/WindowTestEnvironment.h"
+#include "library/ClipLibrary.h"
+#include "library/KmlTestTools.h"
+#include "support/DemoCard.h"
+#include "support/ModalAnswerer.h"
+#include "ui/QorGroupListCtrl.h"
+#include "widgets/GdipButton.h"
+#include "widgets/StatusBoardStatic.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every file below root by its path relative to root, with its bytes.
+std::map<std::string, std::string> Tree(const fs::path& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).string()] = Bytes(entry.path());
+    }
+    return files;
+}
+
+class FileCommands : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_ = std::make_unique<CQorDlg>();
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_->VideoPanesReady(); }, kTimeoutMs));
+    }
+
+    void TearDown() override
+    {
+        window_->close();
+        window_.reset();
+    }
+
+    // A copy of the demo card, opened as a folder and listed.
+    fs::path OpenCard(const std::string& name = "card")
+    {
+        const fs::path card = environment_.Root() / name;
+        CopyDemoCard(card);
+        window_->OpenAtStart(1, card.string());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Library().clips.size() == 14; }, kTimeoutMs));
+        return card;
+    }
+
+    CClipLibrary& Library() { return window_->Library(); }
+    const MainWindowControls& Controls() { return window_->Controls(); }
+    void Tick(int group) { Controls().groupList->SetRowChecked(group, true); }
+
+    // Waits until the answerer has answered everything it was told to expect.
+    void WaitForAnswers()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer_.Pending() == 0; }, kTimeoutMs));
+        EXPECT_TRUE(answerer_.Unexpected().empty())
+            << answerer_.Unexpected().front().caption.toStdString() << ": "
+            << answerer_.Unexpected().front().text.toStdString();
+    }
+
+    WindowTestEnvironment environment_;
+    CModalAnswerer answerer_;
+    std::unique_ptr<CQorDlg> window_;
+};
+
+TEST_F(FileCommands, ListCommandsOnAnEmptyListSayNoFilesAndChangeNothing)
+{
+    for (CGdipButton* button : {Controls().saveAs, Controls().snapshot, Controls().del,
+                                Controls().kml, Controls().unlock}) {
+        answerer_.ExpectBox(QMessageBox::Ok);
+        button->click();
+        WaitForAnswers();
+    }
+    ASSERT_EQ(answerer_.SeenModals().size(), 5u);
+    for (const auto& box : answerer_.SeenModals()) {
+        EXPECT_EQ(box.text, "No files in list.");
+        EXPECT_EQ(box.caption, "OK");
+        EXPECT_TRUE(box.plainText);
+    }
+}
+
+TEST_F(FileCommands, SaveAsCopiesTheTickedGroupUnderItsSubPaths)
+{
+    const fs::path card = OpenCard();
+    const fs::path target = environment_.Root() / "saved";
+    fs::create_directories(target);
+    Tick(0);
+    answerer_.ExpectFile(QString::fromStdString(target.string()));
+    Controls().saveAs->click();
+    WaitForAnswers();
+    const auto saved = Tree(target);
+    ASSERT_EQ(saved.size(), 6u);
+    for (const auto& [path, bytes] : saved)
+        EXPECT_EQ(bytes, Bytes(card / path)) << path;
+    EXPECT_TRUE(saved.count("DCIM/MOVIE/MOVG0003R.MOV"));
+
+    // Again: the first overwrite question answered Cancel leaves that file as it was.
+    std::ofstream(target / "DCIM/MOVIE/MOVI0001F.MOV", std::ios::trunc) << "kept";
+    answerer_.ExpectFile(QString::fromStdString(target.string()));
+    answerer_.ExpectBox(QMessageBox::Cancel);
+    for (int i = 0; i < 5; ++i)
+        answerer_.ExpectBox(QMessageBox::Ok);
+    Controls().saveAs->click();
+    WaitForAnswers();
+    EXPECT_EQ(Bytes(target / "DCIM/MOVIE/MOVI0001F.MOV"), "kept");
+    EXPECT_EQ(answerer_.SeenModals()[2].caption, "Confirm to overwrite the file.");
+    EXPECT_EQ(answerer_.SeenModals()[2].text.toStdString(),
+              "File \"" + (target / "DCIM/MOVIE/MOVI0001F.MOV").string() +
+                  "\" is already exist. Are you sure to overwrite it?");
+}
+
+TEST_F(FileCommands, SaveAsWhereNoCopyCanBeMadeCountsEveryFailure)
+{
+    OpenCard();
+    // A file stands where the sub-folder must be made: even root cannot copy there.
+    const fs::path target = environment_.Root() / "blocked";
+    fs::create_directories(target);
+    std::ofstream(target / "DCIM") << "not a folder";
+    Tick(0);
+    answerer_.ExpectFile(QString::fromStdString(target.string()));
+    answerer_.ExpectBox(QMessageBox::Ok);
+    Controls().saveAs->click();
+    WaitForAnswers();
+    ASSERT_EQ(answerer_.SeenModals().size(), 2u);
+    EXPECT_EQ(answerer_.SeenModals()[1].text, "6 of 6 files could not be copied.");
+    EXPECT_EQ(Tree(target).size(), 1u);
+    EXPECT_FALSE(Controls().board->isVisible());
+}
+
+TEST_F(FileCommands, SaveAsIntoTheCardsOwnRootChangesNothing)
+{
+    const fs::path card = OpenCard();
+    const auto before = Tree(card);
+    Tick(0);
+    answerer_.ExpectFile(QString::fromStdString(card.string()));
+    for (int i = 0; i < 6; ++i)
+        answerer_.ExpectBox(QMessageBox::Ok);
+    Controls().saveAs->click();
+    WaitForAnswers();
+    EXPECT_EQ(Tree(card), before);
+    EXPECT_EQ(before.size(), 14u);
+}
+
+TEST_F(FileCommands, UnlockClearsBothLocksAndDeleteRemovesTheReadOnlyClip)
+{
+    const fs::path card = OpenCard();
+    // Group 0 holds the event-locked pair, group 2 the read-only AVI clip.
+    Tick(0);
+    Tick(2);
+    Controls().unlock->click();
+    EXPECT_TRUE(fs::exists(card / "DCIM/MOVIE/MOV_0003F.MOV"));
+    EXPECT_TRUE(fs::exists(card / "DCIM/MOVIE/MOV_0003R.MOV"));
+    EXPECT_FALSE(fs::exists(card / "DCIM/MOVIE/MOVG0003F.MOV"));
+    struct stat st {};
+    ASSERT_EQ(::stat((card / "DCIM/AVI/FILE0008.AVI").c_str(), &st), 0);
+    EXPECT_TRUE(st.st_mode & S_IWUSR) << "the read-only clip became writable";
+    for (const ClipGroup& group : Library().groups)
+        EXPECT_EQ(group.lockFlags, 0) << group.number;
+
+    // Delete the AVI group: both clips go, the one that was read-only too.
+    ::chmod((card / "DCIM/AVI/FILE0008.AVI").c_str(), 0444);
+    Controls().groupList->SetRowChecked(0, false);
+    Controls().groupList->SetRowChecked(1, false);
+    Controls().groupList->SetRowChecked(2, true);
+    answerer_.ExpectBox(QMessageBox::Ok);
+    Controls().del->click();
+    WaitForAnswers();
+    EXPECT_EQ(answerer_.SeenModals().back().text, "Are you sure to delete the checked files?");
+    EXPECT_FALSE(fs::exists(card / "DCIM/AVI/FILE0007.AVI"));
+    EXPECT_FALSE(fs::exists(card / "DCIM/AVI/FILE0008.AVI"));
+    EXPECT_EQ(Library().clips.size(), 12u);
+}
+
+TEST_F(FileCommands, KmlWritesWhatTheCommandLineToolWritesAndShowsThePathLiterally)
+{
+    // A documents folder whose name looks like markup: the box must show it as it is.
+    const fs::path documents = environment_.Home() / "<b>x<i>";
+    fs::create_directories(environment_.Home() / ".config");
+    std::ofstream(environment_.Home() / ".config/user-dirs.dirs")
+        << "XDG_DOCUMENTS_DIR=\"$HOME/<b>x<i>\"\n";
+    // The clip opened on its own, as the command-line tool reads it.
+    const fs::path card = environment_.Root() / "card";
+    CopyDemoCard(card);
+    const fs::path clip = card / "DCIM/MOVIE/MOVI0001F.MOV";
+    window_->OpenAtStart(2, clip.string());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Library().currentClip == 0; }, kTimeoutMs));
+    answerer_.ExpectBox(QMessageBox::Ok);
+    Controls().kml->click();
+    WaitForAnswers();
+    const fs::path kmlFolder = documents / "QOR/KML";
+    ASSERT_TRUE(fs::is_directory(kmlFolder));
+    fs::path written;
+    for (const auto& entry : fs::directory_iterator(kmlFolder))
+        written = entry.path();
+    ASSERT_FALSE(written.empty());
+    const auto& box = answerer_.SeenModals().back();
+    EXPECT_EQ(box.caption, "Save KML");
+    EXPECT_EQ(box.text.toStdString(), "Save KML file: " + written.string() + " OK.");
+    EXPECT_TRUE(box.plainText);
+
+    // The command-line tool writes the same bytes for the same clip.
+    const fs::path cliFolder = environment_.Root() / "cli-kml";
+    int status = -1;
+    RunCommand(std::string(std::getenv("VELMOR_BINARY_DIR")) + "/src/cli/velmor-clips kml --out " +
+                   ShellQuote(cliFolder.string()) + " " +
+                   ShellQuote(clip.string()),
+               &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(Bytes(cliFolder / written.filename()), Bytes(written));
+}
+
+} // namespace
