@@ -5,6 +5,7 @@
 #include "map/HtmlMapDlg.h"
 #include "playback/IVideoPlayer.h"
 #include "playback/TestClips.h"
+#include "support/DemoCard.h"
 #include "support/ModalAnswerer.h"
 #include "widgets/FakeX11Input.h"
 #include "widgets/VideoStatic.h"
@@ -173,6 +174,64 @@ TEST(MainWindowOnX, SplittersGripAndFreeSurfaceFollowThePointer)
     drag({330, 30}, {380, 70});
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(50, 40); }, kTimeoutMs))
         << window.x() << "," << window.y();
+}
+
+} // namespace
+
+#include <X11/Xlib.h>
+#include <cstdlib>
+
+namespace {
+
+// The geometry the X server gives a native window, relative to the top-level window.
+QRect NativeGeometry(WId window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, static_cast<Window>(window), &attributes);
+    XCloseDisplay(display);
+    return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+}
+
+// Runs inside its own 3840 x 2160 X server at a scale factor of 2 (started by the test below).
+TEST(ScaleFactorTwo, NativePanesCoverTheirFittedRectangles)
+{
+    if (!std::getenv("VELMOR_SCALE_TEST_INNER"))
+        GTEST_SKIP() << "runs only on the X server that HiDpiScreen starts";
+    WindowTestEnvironment environment;
+    CModalAnswerer answerer;
+    CQorDlg window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.VideoPanesReady(); }, kTimeoutMs));
+    EXPECT_EQ(window.Controls().frontVideo->geometry(), QRect(QPoint(7, 50), QPoint(269, 267)))
+        << "the panes fill their backgrounds before any clip";
+    window.OpenAtStart(2, (DemoCardMaster() / "DCIM/MOVIE/MOVI0001F.MOV").string());
+    CVideoStatic* front = window.Controls().frontVideo;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Library().currentClip == 0; }, kTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return front->isVisible(); }, kTimeoutMs));
+    // A 640 x 360 clip at 800 x 560: the front pane is (7,85)-(270,232) in logical pixels.
+    EXPECT_EQ(front->geometry(), QRect(QPoint(7, 85), QPoint(269, 231)));
+    EXPECT_EQ(NativeGeometry(front->winId()), QRect(14, 170, 526, 294));
+    CVideoStatic* rear = window.Controls().rearVideo;
+    EXPECT_EQ(NativeGeometry(rear->winId()),
+              QRect(rear->x() * 2, rear->y() * 2, rear->width() * 2, rear->height() * 2));
+    window.close();
+}
+
+TEST(ScaleFactorTwo, HiDpiScreen)
+{
+    if (std::getenv("VELMOR_SCALE_TEST_INNER"))
+        GTEST_SKIP() << "the inner run";
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const std::string command =
+        "VELMOR_SCALE_TEST_INNER=1 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb "
+        "xvfb-run -a -s '-screen 0 3840x2160x24' '" + self +
+        "' --gtest_filter=ScaleFactorTwo.NativePanesCoverTheirFittedRectangles "
+        ">/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 } // namespace
