@@ -1,43 +1,21 @@
 #include "app/ViewerCommandLine.h"
 
+#include <QString>
+#include <QUrl>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// A local file:// URI (as file managers pass it) as a path with its %XX escapes decoded;
-// any other text as it is.
+// A local file:// URI (as file managers pass it) as a path, its escapes decoded; any other text
+// as it is.
 std::string PathFromArgument(const std::string& argument)
 {
-    const std::string scheme = "file://";
-    if (argument.compare(0, scheme.size(), scheme) != 0)
-        return argument;
-    std::string rest = argument.substr(scheme.size());
-    if (rest.compare(0, 9, "localhost") == 0)
-        rest.erase(0, 9);
-    std::string path;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '%' && i + 2 < rest.size() && HexValue(rest[i + 1]) >= 0 &&
-            HexValue(rest[i + 2]) >= 0) {
-            path += static_cast<char>(HexValue(rest[i + 1]) * 16 + HexValue(rest[i + 2]));
-            i += 2;
-        } else {
-            path += rest[i];
-        }
-    }
-    return path;
+    const QUrl url(QString::fromStdString(argument));
+    if (url.isLocalFile())
+        return url.toLocalFile().toStdString();
+    return argument;
 }
 
 } // namespace
