@@ -19,10 +19,12 @@ namespace {
 
 constexpr std::int64_t kKeySeekMs = 5000;
 
-// Keys a focused list uses itself: moving between rows and ticking a group's check box.
-bool IsListKey(int key)
+// Keys a focused list uses itself: moving between rows, and Space ticking a group's check box.
+bool IsListKey(int key, bool groups)
 {
     switch (key) {
+    case Qt::Key_Space:
+        return groups;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
@@ -31,7 +33,6 @@ bool IsListKey(int key)
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End:
-    case Qt::Key_Space:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return true;
@@ -79,7 +80,7 @@ bool CQorDlg::eventFilter(QObject* watched, QEvent* event)
                            static_cast<uintptr_t>(static_cast<intptr_t>(row)));
         return true;
     }
-    if (IsListKey(key->key()) && key->modifiers() == Qt::NoModifier)
+    if (IsListKey(key->key(), watched == c_.groupList) && key->modifiers() == Qt::NoModifier)
         return false;
     return HandleKey(key);
 }
