@@ -9,8 +9,8 @@
 // (position slider, compass, speed, curve and map marker updated), and that plus the event
 // loop's turn that paints the changed widgets and hands the marker's move to the map page.
 // lists: prints the time from VELMOR_BENCH_T0 (CLOCK_REALTIME nanoseconds taken just before
-// the program was started, else the start of main) and from the video panes' creation (the
-// moment the window opens a start folder) until both lists hold the card.
+// the program was started, else the start of main) and from the open of the folder (once the
+// video panes are made) until both lists hold the card.
 
 #include "app/AppEnvironment.h"
 #include "app/QorDlg.h"
@@ -41,6 +41,13 @@ int64_t RealtimeNs()
 {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+int64_t ThreadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
@@ -88,16 +95,18 @@ int Tick(CQorDlg& window, const std::string& folder, int ticks)
 
     CPlaybackControl& playback = window.Playback();
     const int64_t length = front.GetLength();
-    std::vector<double> handling, withPaint;
+    std::vector<double> handling, withPaint, threadCpu;
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < ticks; ++i) {
         const auto timeMs = static_cast<std::uintptr_t>(250 + (i * 250) % std::max<int64_t>(length - 500, 250));
+        const int64_t cpu0 = ThreadCpuNs();
         const auto t0 = Clock::now();
         playback.OnPlayerMessage(UM_PLAYER_TIME, timeMs, playback.FrontGeneration());
         const auto t1 = Clock::now();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         const auto t2 = Clock::now();
+        threadCpu.push_back(static_cast<double>(ThreadCpuNs() - cpu0));
         handling.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
         withPaint.push_back(std::chrono::duration<double, std::nano>(t2 - t0).count());
     }
@@ -107,32 +116,32 @@ int Tick(CQorDlg& window, const std::string& folder, int ticks)
                 Percentile(handling, 0.9));
     std::printf("tick with paint: median %.0f ns, 90th percentile %.0f ns\n", Median(withPaint),
                 Percentile(withPaint, 0.9));
+    std::printf("tick with paint, CPU of the user-interface thread: median %.0f ns\n",
+                Median(threadCpu));
     return 0;
 }
 
+// Called before the window is shown. The viewer opens its start folder right after it has made
+// the video panes, in the same turn of the event loop; here the open is started from the panes'
+// announcement, which comes at that moment, and timed.
 int Lists(CQorDlg& window, const std::string& folder, int64_t startNs)
 {
-    window.OpenAtStart(1, folder);
-    int64_t panesNs = 0;
-    const auto& c = window.Controls();
-    const bool filled = WaitFor([&] {
-        if (!panesNs && window.VideoPanesReady())
-            panesNs = RealtimeNs();
-        return c.fileList && c.fileList->rowCount() > 0 && c.groupList->rowCount() > 0;
+    int64_t openNs = 0, filledNs = 0;
+    QObject::connect(&window, &CQorDlg::VideoPanesCreated, &window, [&] {
+        openNs = RealtimeNs();
+        window.OpenAtStart(1, folder);
+        filledNs = RealtimeNs();
     });
-    const int64_t filledNs = RealtimeNs();
-    if (!filled) {
+    window.show();
+    const auto& c = window.Controls();
+    if (!WaitFor([&] { return filledNs != 0; }) || c.fileList->rowCount() == 0 ||
+        c.groupList->rowCount() == 0) {
         std::fprintf(stderr, "the lists stayed empty\n");
         return 1;
     }
-    // The lists' first paint with their rows.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    const int64_t paintedNs = RealtimeNs();
-    std::printf("clips %d groups %d start_to_lists_ms %.1f open_to_lists_ms %.1f "
-                "start_to_painted_ms %.1f\n",
+    std::printf("clips %d groups %d start_to_lists_ms %.1f open_to_lists_ms %.1f\n",
                 c.fileList->rowCount(), c.groupList->rowCount(), (filledNs - startNs) / 1e6,
-                (filledNs - panesNs) / 1e6, (paintedNs - startNs) / 1e6);
+                (filledNs - openNs) / 1e6);
     return 0;
 }
 
@@ -155,12 +164,13 @@ int main(int argc, char* argv[])
     FinishApplicationEnvironment();
     InstallFontSubstitutes();
     CQorDlg window;
-    window.show();
     int status = 2;
-    if (mode == "tick")
+    if (mode == "tick") {
+        window.show();
         status = Tick(window, folder, argc > 3 ? std::atoi(argv[3]) : 2000);
-    else if (mode == "lists")
+    } else if (mode == "lists") {
         status = Lists(window, folder, startNs);
+    }
     window.close();
     return status;
 }

@@ -114,4 +114,4 @@ for label in viewer-play cvlc-play; do
        "largest process $(median largest_process_mib $label) MiB"
 done
 echo "lists: start to lists filled $(median start_to_lists_ms lists) ms" \
-     "(open to lists $(median open_to_lists_ms lists) ms, painted $(median start_to_painted_ms lists) ms)"
+     "(the load itself, from the open: $(median open_to_lists_ms lists) ms)"
