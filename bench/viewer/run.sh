@@ -80,7 +80,7 @@ median() {
     "$work/figures" | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'
 }
 
-echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); $(cvlc --version 2>/dev/null | head -1)"
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); vlc-bin $(dpkg-query -W -f='${Version}' vlc-bin)"
 card_clip=$data/card/DCIM/MOVIE/MOVI0001F.MOV
 pair=$data/pair/DCIM/MOVIE
 : >"$work/figures"
@@ -93,10 +93,13 @@ for run in $(seq 0 "$runs"); do
     watch viewer-play --area "$front_area" --play 16 -- $pin "${as_user[@]}" "$viewer" "$data/pair"
     watch cvlc-play --play 16 -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$pair/MOVI0001F.MOV" \
       --and $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$pair/MOVI0001R.MOV"
+    # The same with windows of a quarter size (480 x 270), nearer the viewer's panes.
+    watch cvlc-play-small --play 16 -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom=0.25 \
+      "$pair/MOVI0001F.MOV" --and $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom=0.25 "$pair/MOVI0001R.MOV"
     fresh_home
     printf 'lists '
     VELMOR_BENCH_T0=$(date +%s%N) $pin "${as_user[@]}" "$window_bench" lists "$data/card2000" 2>/dev/null
-  } | if [ "$run" -eq 0 ]; then cat >/dev/null; else tee -a "$work/figures"; fi
+  } 2>>"$work/stderr" | if [ "$run" -eq 0 ]; then cat >/dev/null; else tee -a "$work/figures"; fi
 done
 fresh_home
 echo "tick:"
@@ -108,7 +111,7 @@ for label in viewer-card viewer-clip cvlc-clip; do
   echo "$label: window shown $(median window_ms $label) ms, first frame $(median frame_ms $label) ms," \
        "CPU to first frame $(median cpu_s $label) s"
 done
-for label in viewer-play cvlc-play; do
+for label in viewer-play cvlc-play cvlc-play-small; do
   echo "$label: CPU $(median cpu_s $label) s (user $(median user_s $label), sys $(median sys_s $label))," \
        "peak memory of all processes $(median peak_rss_sum_mib $label) MiB," \
        "largest process $(median largest_process_mib $label) MiB"
