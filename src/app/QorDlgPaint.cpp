@@ -25,6 +25,8 @@ void CQorDlg::paintEvent(QPaintEvent* event)
     const int bottom = height();
     for (int d : {25, 20, 15, 10})
         painter.drawLine(right - d, bottom, right, bottom - d);
-    if (!fullView)
+    // The glow title is costly to stroke: a repaint of the widgets beside it (the compass and
+    // the speed on every playback tick) leaves it alone.
+    if (!fullView && event->region().intersects(GlowTitleBounds(title, titleSize)))
         DrawGlowTitle(painter, title, titleSize);
 }

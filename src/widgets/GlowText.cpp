@@ -74,16 +74,24 @@ QPainterPath TextPath(const QString& text, const QFont& font, qreal x, qreal y)
     return path;
 }
 
+QFont GlowFont(const GlowScheme& scheme, int emSize)
+{
+    InstallFontSubstitutes();
+    QFont font(scheme.face);
+    font.setPixelSize(emSize);
+    font.setWeight(scheme.heavy ? QFont::Black : QFont::Normal);
+    return font;
+}
+
+// The widest pen (8) reaches 4 pixels beyond the outline, antialiasing one more.
+constexpr int kHaloReach = 6;
+
 bool DrawGlow(QPainter& surface, const GlowScheme& scheme, const QString& text, int x, int y,
               int emSize)
 {
     if (text.isEmpty() || emSize <= 0)
         return true;
-    InstallFontSubstitutes();
-    QFont font(scheme.face);
-    font.setPixelSize(emSize);
-    font.setWeight(scheme.heavy ? QFont::Black : QFont::Normal);
-    const QPainterPath path = TextPath(text, font, x, y);
+    const QPainterPath path = TextPath(text, GlowFont(scheme, emSize), x, y);
 
     surface.save();
     surface.setRenderHint(QPainter::Antialiasing);
@@ -112,6 +120,17 @@ bool DrawGlowTitle(QPainter& surface, const QString& text, int emSize)
 {
     return DrawGlow(surface, Scheme(Member::Title), text, kGlowTitleOrigin.x(),
                     kGlowTitleOrigin.y(), emSize);
+}
+
+QRect GlowTitleBounds(const QString& text, int emSize)
+{
+    if (text.isEmpty() || emSize <= 0)
+        return {};
+    const GlowScheme& scheme = Scheme(Member::Title);
+    const QPainterPath path = TextPath(text, GlowFont(scheme, emSize), kGlowTitleOrigin.x(),
+                                       kGlowTitleOrigin.y());
+    return path.boundingRect().toAlignedRect().adjusted(-kHaloReach, -kHaloReach, kHaloReach,
+                                                        kHaloReach);
 }
 
 bool DrawGlowSpeed(QPainter& surface, const QString& text, int x, int y, int emSize)

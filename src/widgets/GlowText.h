@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QPainter;
@@ -19,6 +20,8 @@ inline constexpr QPoint kGlowTitleOrigin(76, 4);
 // The window title: a heavy face at kGlowTitleOrigin, dark blue with a white sheen and a dark
 // halo. The window paints its title with this, from its paint handler, in the normal mode.
 bool DrawGlowTitle(QPainter& surface, const QString& text, int emSize);
+// Every pixel DrawGlowTitle may touch, halo included: a repaint elsewhere can skip the title.
+QRect GlowTitleBounds(const QString& text, int emSize);
 // The speed read-out: amber to red with an orange halo.
 bool DrawGlowSpeed(QPainter& surface, const QString& text, int x, int y, int emSize);
 // The count on the video surface: light blue with a blue halo, at x = 10.

@@ -213,3 +213,29 @@ TEST(GlowText, OutlineHaloAndFillsHaveTheSchemesColours)
         ExpectGradient(device.paths[10].brush, s.bFrom, s.bTo, s.b0, s.b1, c.name);
     }
 }
+
+// A repaint that misses these bounds may skip the title: every pixel the title changes lies
+// inside them, and they are not much larger than what it changes.
+TEST(GlowTitleBounds, HoldEveryPixelTheTitleTouches)
+{
+    for (int em : {24, 36}) {
+        const QString title = QStringLiteral("              PC Viewer");
+        QImage image = Blank();
+        QPainter painter(&image);
+        DrawGlowTitle(painter, title, em);
+        painter.end();
+        QRect touched;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != kBackground)
+                    touched |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRect bounds = GlowTitleBounds(title, em);
+        ASSERT_FALSE(touched.isEmpty()) << em;
+        EXPECT_TRUE(bounds.contains(touched)) << em;
+        EXPECT_LE(bounds.width(), touched.width() + 12) << em;
+        EXPECT_LE(bounds.height(), touched.height() + 12) << em;
+    }
+    EXPECT_TRUE(GlowTitleBounds(QString(), 24).isEmpty());
+}

@@ -1,0 +1,312 @@
+// velmor-bench-xwatch: starts one or more programs on an otherwise empty X server and watches
+// them from outside, the way a user sees them: when the first window is shown, when video
+// pixels first fill an area of it, and, for a playing run, the CPU time and memory of every
+// process started while it plays. Prints one line of figures. See README.md.
+//
+//   velmor-bench-xwatch [--area X,Y,W,H] [--play SECONDS] [--timeout SECONDS]
+//                       -- COMMAND [ARG...] [--and COMMAND [ARG...]]...
+//
+// --area   where the video shows, relative to the first window (default: the whole window)
+// --play   after the first frame, let the programs run this long, then end them (default 0:
+//          end them at the first frame)
+// The programs are ended with SIGTERM (SIGKILL 5 s later); this process adopts their orphaned
+// children (a child subreaper), so the CPU and memory of every descendant are counted.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    int areaX = 0, areaY = 0, areaW = 0, areaH = 0; // 0 width: the whole window
+    double playSeconds = 0;
+    double timeoutSeconds = 60;
+    std::vector<std::vector<std::string>> commands;
+};
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: velmor-bench-xwatch [--area X,Y,W,H] [--play SECONDS] "
+                         "[--timeout SECONDS] -- COMMAND [ARG...] [--and COMMAND [ARG...]]...\n");
+    return 2;
+}
+
+bool ParseOptions(int argc, char* argv[], Options& o)
+{
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--")
+            break;
+        if (i + 1 >= argc)
+            return false;
+        if (arg == "--area") {
+            if (std::sscanf(argv[++i], "%d,%d,%d,%d", &o.areaX, &o.areaY, &o.areaW, &o.areaH) != 4)
+                return false;
+        } else if (arg == "--play") {
+            o.playSeconds = std::atof(argv[++i]);
+        } else if (arg == "--timeout") {
+            o.timeoutSeconds = std::atof(argv[++i]);
+        } else {
+            return false;
+        }
+    }
+    o.commands.emplace_back();
+    for (++i; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--and") == 0)
+            o.commands.emplace_back();
+        else
+            o.commands.back().push_back(argv[i]);
+    }
+    return std::none_of(o.commands.begin(), o.commands.end(),
+                        [](const auto& c) { return c.empty(); });
+}
+
+pid_t Start(const std::vector<std::string>& command)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        std::vector<char*> argv;
+        for (const std::string& a : command)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(errno));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Every process whose chain of parents leads to this one.
+std::vector<pid_t> Descendants()
+{
+    std::map<pid_t, pid_t> parent;
+    if (DIR* proc = opendir("/proc")) {
+        while (dirent* e = readdir(proc)) {
+            const pid_t pid = std::atoi(e->d_name);
+            if (pid <= 0)
+                continue;
+            std::ifstream stat("/proc/" + std::string(e->d_name) + "/stat");
+            std::string line;
+            if (!std::getline(stat, line))
+                continue;
+            const auto close = line.rfind(')');
+            if (close == std::string::npos)
+                continue;
+            char state = 0;
+            int ppid = 0;
+            if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && state != 'Z')
+                parent[pid] = ppid;
+        }
+        closedir(proc);
+    }
+    const pid_t self = getpid();
+    std::vector<pid_t> result;
+    for (const auto& [pid, ppid] : parent) {
+        pid_t p = ppid;
+        for (int depth = 0; depth < 64 && p > 1 && p != self; ++depth) {
+            auto it = parent.find(p);
+            p = it == parent.end() ? 0 : it->second;
+        }
+        if (p == self)
+            result.push_back(pid);
+    }
+    return result;
+}
+
+long RssKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+// The first viewable top-level window that was not there before, at least 64 x 64.
+Window NewWindow(Display* display, const std::set<Window>& before)
+{
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        if (before.count(children[i]) || !XGetWindowAttributes(display, children[i], &a))
+            continue;
+        if (a.map_state == IsViewable && a.width >= 64 && a.height >= 64)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+std::set<Window> TopLevelWindows(Display* display)
+{
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    std::set<Window> result;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        result.insert(children, children + count);
+        XFree(children);
+    }
+    return result;
+}
+
+// True when at least a quarter of the area's pixels are saturated colour (the test patterns).
+bool ShowsVideo(Display* display, Window window, const Options& o)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable)
+        return false;
+    int x = a.x, y = a.y, w = a.width, h = a.height;
+    if (o.areaW > 0) {
+        x += o.areaX, y += o.areaY, w = o.areaW, h = o.areaH;
+    }
+    const int screenW = DisplayWidth(display, DefaultScreen(display));
+    const int screenH = DisplayHeight(display, DefaultScreen(display));
+    w = std::min(w, screenW - x);
+    h = std::min(h, screenH - y);
+    if (w <= 0 || h <= 0)
+        return false;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(w),
+                              static_cast<unsigned>(h), AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    long colourful = 0, sampled = 0;
+    for (int py = 0; py < h; py += 4) {
+        for (int px = 0; px < w; px += 4) {
+            const unsigned long p = XGetPixel(image, px, py);
+            const int r = static_cast<int>((p >> 16) & 0xff), g = static_cast<int>((p >> 8) & 0xff),
+                      b = static_cast<int>(p & 0xff);
+            const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+            colourful += hi > 100 && (hi - lo) * 2 > hi;
+            ++sampled;
+        }
+    }
+    XDestroyImage(image);
+    return colourful * 4 >= sampled;
+}
+
+// A window may go between two requests about it: such errors only mean "not this one".
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+double Ms(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Options o;
+    if (!ParseOptions(argc, argv, o))
+        return Usage();
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "velmor-bench-xwatch: no X display\n");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreXError);
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const std::set<Window> before = TopLevelWindows(display);
+
+    const Clock::time_point start = Clock::now();
+    std::vector<pid_t> started;
+    for (const auto& command : o.commands)
+        started.push_back(Start(command));
+
+    Window window = 0;
+    double windowMs = -1, frameMs = -1;
+    long peakKiB = 0;
+    bool ending = false;
+    Clock::time_point endAt = start + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(o.timeoutSeconds));
+    Clock::time_point killAt = Clock::time_point::max();
+    Clock::time_point lastSample{};
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (!ending) {
+            if (!window && (window = NewWindow(display, before)))
+                windowMs = Ms(start, now);
+            if (window && frameMs < 0 && ShowsVideo(display, window, o)) {
+                frameMs = Ms(start, Clock::now());
+                endAt = std::min(endAt, Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double>(o.playSeconds)));
+            }
+        }
+        if (now - lastSample >= std::chrono::milliseconds(50)) {
+            lastSample = now;
+            long total = 0;
+            for (pid_t pid : Descendants())
+                total += RssKiB(pid);
+            peakKiB = std::max(peakKiB, total);
+        }
+        if (!ending && now >= endAt) {
+            ending = true;
+            for (pid_t pid : started)
+                kill(-pid, SIGTERM);
+            for (pid_t pid : Descendants())
+                kill(pid, SIGTERM);
+            killAt = now + std::chrono::seconds(5);
+        }
+        if (ending && now >= killAt) {
+            for (pid_t pid : Descendants())
+                kill(pid, SIGKILL);
+            killAt = Clock::time_point::max();
+        }
+        // Reap whatever ended (ours and the orphans we adopted).
+        for (;;) {
+            const pid_t pid = waitpid(-1, nullptr, WNOHANG);
+            if (pid <= 0) {
+                if (pid < 0 && errno == ECHILD) {
+                    if (!ending) // every program ended by itself
+                        ending = true;
+                    goto done;
+                }
+                break;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(window && frameMs < 0 ? 2 : 5));
+    }
+done:
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const double user = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6;
+    const double sys = usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    std::printf("window_ms %.0f frame_ms %.0f cpu_s %.2f user_s %.2f sys_s %.2f "
+                "peak_rss_sum_mib %.1f largest_process_mib %.1f\n",
+                windowMs, frameMs, user + sys, user, sys, peakKiB / 1024.0,
+                usage.ru_maxrss / 1024.0);
+    XCloseDisplay(display);
+    return frameMs < 0 ? 1 : 0;
+}

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The viewer against VLC's own player (cvlc) on the same clips, in one run, on a private Xvfb
+# screen: start to window shown and to the first video frame, CPU and memory while playing a
+# 1080p front/rear pair for 16 s, the cost of one playback tick, and a 2000-clip card from start
+# to lists filled. Prints every run's figures and the medians. See README.md.
+#
+# usage: bench/viewer/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 5)
+#   PIN="taskset -c 4-7" bench/viewer/run.sh ...    runs every measured program on those cores
+# Needs what scripts/setup installs (Xvfb, ffmpeg, vlc-bin, python3) and the project built in
+# BUILD_DIR (velmor-viewer, velmor-demo-card and the bench/viewer programs).
+set -euo pipefail
+export LC_ALL=C
+cd "$(dirname "$0")/../.."
+build=$(realpath "${1:-build}")
+runs=${2:-5}
+pin=${PIN:-}
+viewer=$build/src/app/velmor-viewer
+window_bench=$build/bench/viewer/velmor-bench-window
+xwatch=$build/bench/viewer/velmor-bench-xwatch
+demo_card=$build/tools/demo-card/velmor-demo-card
+for program in "$viewer" "$window_bench" "$xwatch" "$demo_card"; do
+  [ -x "$program" ] || { echo "build it first: $program" >&2; exit 1; }
+done
+
+# The clips, made once and kept (delete the folder to make them again).
+data=${TMPDIR:-/tmp}/velmor-bench-viewer
+mkdir -p "$data"
+[ -d "$data/card/DCIM" ] || "$demo_card" "$data/card" >/dev/null
+[ -f "$data/pair/DCIM/MOVIE/MOVI0001R.MOV" ] || python3 bench/viewer/make_pair.py "$data/pair" >/dev/null
+[ -d "$data/card2000/DCIM" ] || python3 bench/library/make_tree.py "$data/card2000" 2000 >/dev/null
+find "$data" -type f -exec cat {} + >/dev/null # every clip from the page cache
+chmod -R a+rX "$data"
+
+work=$(mktemp -d)
+chmod 755 "$work"
+cleanup() {
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private X server that shows nothing but the program measured (no window manager).
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+
+# Both players run as a normal user (cvlc refuses root), each run with a fresh home, no sound
+# card (libVLC's dummy audio output for both).
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
+export VELMOR_VLC_ARGS=--aout=dummy
+fresh_home() {
+  rm -rf "$work/home"
+  mkdir -p "$work/home/.config" "$work/home/.cache" "$work/home/.local/share" "$work/home/run"
+  chmod 700 "$work/home/run"
+  [ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$work/home"
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
+         XDG_DATA_HOME=$work/home/.local/share XDG_RUNTIME_DIR=$work/home/run
+}
+cvlc_cmd=(cvlc --aout=dummy --no-video-title-show)
+# The front pane of the viewer's window at its first-start size (800 x 560 at the top left).
+front_area=${FRONT_AREA:-7,85,263,147}
+
+# watch LABEL XWATCH-ARGS...: one run, its figures prefixed with the label.
+watch() {
+  local label=$1
+  shift
+  fresh_home
+  printf '%s ' "$label"
+  "$xwatch" "$@" || echo "(no frame seen)"
+}
+
+# median FIELD LABEL: the median of one figure over the runs of one label.
+median() {
+  awk -v label="$2" -v field="$1" '$1 == label { for (i = 2; i < NF; i += 2) if ($i == field) print $(i + 1) }' \
+    "$work/figures" | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'
+}
+
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); vlc-bin $(dpkg-query -W -f='${Version}' vlc-bin)"
+card_clip=$data/card/DCIM/MOVIE/MOVI0001F.MOV
+pair=$data/pair/DCIM/MOVIE
+: >"$work/figures"
+# One warm-up of each (not counted), then the runs in turn.
+for run in $(seq 0 "$runs"); do
+  {
+    watch viewer-card --area "$front_area" -- $pin "${as_user[@]}" "$viewer" "$data/card"
+    watch viewer-clip --area "$front_area" -- $pin "${as_user[@]}" "$viewer" "$card_clip"
+    watch cvlc-clip -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$card_clip"
+    watch viewer-play --area "$front_area" --play 16 -- $pin "${as_user[@]}" "$viewer" "$data/pair"
+    watch cvlc-play --play 16 -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$pair/MOVI0001F.MOV" \
+      --and $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$pair/MOVI0001R.MOV"
+    # The same with windows of a quarter size (480 x 270), nearer the viewer's panes.
+    watch cvlc-play-small --play 16 -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom=0.25 \
+      "$pair/MOVI0001F.MOV" --and $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom=0.25 "$pair/MOVI0001R.MOV"
+    fresh_home
+    printf 'lists '
+    VELMOR_BENCH_T0=$(date +%s%N) $pin "${as_user[@]}" "$window_bench" lists "$data/card2000" 2>/dev/null
+  } 2>>"$work/stderr" | if [ "$run" -eq 0 ]; then cat >/dev/null; else tee -a "$work/figures"; fi
+done
+fresh_home
+echo "tick:"
+$pin "${as_user[@]}" "$window_bench" tick "$data/pair" 2000 2>/dev/null
+
+echo
+echo "medians of $runs runs:"
+for label in viewer-card viewer-clip cvlc-clip; do
+  echo "$label: window shown $(median window_ms $label) ms, first frame $(median frame_ms $label) ms," \
+       "CPU to first frame $(median cpu_s $label) s"
+done
+for label in viewer-play cvlc-play cvlc-play-small; do
+  echo "$label: CPU $(median cpu_s $label) s (user $(median user_s $label), sys $(median sys_s $label))," \
+       "peak memory of all processes $(median peak_rss_sum_mib $label) MiB," \
+       "largest process $(median largest_process_mib $label) MiB"
+done
+echo "lists: start to lists filled $(median start_to_lists_ms lists) ms" \
+     "(the load itself, from the open: $(median open_to_lists_ms lists) ms)"
