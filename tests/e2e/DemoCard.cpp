@@ -108,6 +108,7 @@ bool DemoCard::CopyTo(const fs::path& dest)
         return false;
     }
     std::error_code ec;
+    fs::create_directories(dest, ec);
     fs::copy(master / "DCIM", dest / "DCIM", fs::copy_options::recursive, ec);
     if (ec) {
         ADD_FAILURE() << "copying the demo card to " << dest << ": " << ec.message();

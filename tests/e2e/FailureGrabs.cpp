@@ -12,14 +12,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+fs::path ArtefactFolderOf(const testing::TestInfo& test)
+{
+    const char* binary = std::getenv("VELMOR_BINARY_DIR");
+    return fs::path(binary ? binary : ".") / "Testing/e2e-artefacts" /
+           (std::string(test.test_suite_name()) + "." + test.name());
+}
+
 class GrabOnFailure : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { count_ = 0; }
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        count_ = 0;
+        folder_ = ArtefactFolderOf(test);
+    }
 
     void OnTestPartResult(const testing::TestPartResult& result) override
     {
         if (!result.failed() || !qGuiApp || !QGuiApplication::primaryScreen())
             return;
-        const fs::path folder = ArtefactFolder();
+        const fs::path folder = folder_;
         std::error_code ec;
         fs::create_directories(folder, ec);
         const fs::path file =
@@ -31,17 +42,16 @@ class GrabOnFailure : public testing::EmptyTestEventListener {
     }
 
     int count_ = 0;
+    // Asked at the start: gtest holds its lock while it reports a result.
+    fs::path folder_;
 };
 
 } // namespace
 
 fs::path ArtefactFolder()
 {
-    const char* binary = std::getenv("VELMOR_BINARY_DIR");
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name =
-        test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-tests";
-    return fs::path(binary ? binary : ".") / "Testing/e2e-artefacts" / name;
+    return test ? ArtefactFolderOf(*test) : fs::path("Testing/e2e-artefacts/outside-tests");
 }
 
 void KeepGrabsOfFailures()
@@ -52,3 +62,8 @@ void KeepGrabsOfFailures()
     }();
     (void)installed;
 }
+
+namespace {
+// Installed before the first test starts, so that every test's start is seen.
+const bool kGrabsInstalled = (KeepGrabsOfFailures(), true);
+} // namespace

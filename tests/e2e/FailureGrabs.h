@@ -8,5 +8,5 @@
 // in the build tree). Installed once per program by the first call.
 void KeepGrabsOfFailures();
 
-// The artefact folder of the running test.
+// The artefact folder of the running test (not to be asked while gtest reports a result).
 std::filesystem::path ArtefactFolder();

@@ -58,7 +58,7 @@ TEST_F(OnTheCard, KmlWritesThePlayingClipsRouteIntoTheDocumentsFolder)
     OpenCardFromDialog();
     answerer.ExpectBox(QMessageBox::Ok);
     Click(Controls().kml);
-    ASSERT_EQ(answerer.SeenModals().size(), 2u);
+    ASSERT_EQ(answerer.Pending(), 0u);
     const auto& box = answerer.SeenModals().back();
     EXPECT_EQ(box.caption, "Save KML");
     EXPECT_TRUE(box.plainText);
@@ -73,6 +73,7 @@ TEST_F(OnTheCard, KmlWritesThePlayingClipsRouteIntoTheDocumentsFolder)
 
     // The same bytes as the command-line tool writes for the playing clip.
     const fs::path reference = environment.Root() / "reference";
+    fs::create_directories(reference);
     int status = -1;
     const std::string tool = std::string(std::getenv("VELMOR_BINARY_DIR")) + "/src/cli/velmor-clips";
     const std::string output = RunShell(Quoted(tool) + " kml --out " + Quoted(reference.string()) +
@@ -100,6 +101,8 @@ TEST_F(OnTheCard, ASnapshotWritesBothPicturesAsJpegAtTheirSizes)
     answerer.ExpectBox(QMessageBox::Ok); // the box that shows the chosen path
     Click(Controls().snapshot);
     ASSERT_EQ(answerer.Pending(), 0u);
+    for (const auto& seen : answerer.SeenModals())
+        std::printf("seen %s '%s' '%s'\n", qPrintable(seen.className), qPrintable(seen.caption), qPrintable(seen.text));
     EXPECT_EQ(answerer.SeenModals().back().text.toStdString(), chosen.string());
 
     struct Shot {
@@ -130,7 +133,7 @@ TEST_F(OnTheCard, TwoTickedRecordingsAreCopiedByteForByteUnderTheirFolders)
     Controls().groupList->SetRowChecked(2, true);
     const fs::path dest = environment.Root() / "copies";
     fs::create_directories(dest);
-    answerer.ExpectFile(QString::fromStdString(dest.string()));
+    answerer.ExpectDialog(ChooseFolder(dest));
     Click(Controls().saveAs);
     ASSERT_EQ(answerer.Pending(), 0u);
     EXPECT_EQ(answerer.SeenModals().back().caption, "Select a folder");

@@ -65,7 +65,8 @@ TEST_F(Playing, TheCardOpensFromTheMediaDialogAndBothPanesPlayWithTheirTelemetry
         const QImage now = GrabScreen();
         return ChangedPixels(first, now, front) > 50 && ChangedPixels(first, now, rear) > 50;
     })) << "the pictures stand still";
-    EXPECT_GT(window.RearPlayer().GetTime(), 0);
+    EXPECT_TRUE(WaitFor([&] { return window.RearPlayer().GetTime() > 1000; }))
+        << "the rear player's time stays at " << window.RearPlayer().GetTime();
 
     // Step: the telemetry follows the play time: speed of the Ringstrasse drive, a compass
     // heading (not the grey rose of "no fix"), the curve's time, the marker on the route.

@@ -42,6 +42,18 @@ std::string IniValue(const fs::path& ini, const char* section, const char* key)
     return {};
 }
 
+// The map page's light tiles fill the map's area on the screen.
+bool MapDrawn(const QRect& area)
+{
+    const QImage shot = ViewerJourney::GrabScreenNow();
+    int light = 0;
+    for (int y = area.top() + 10; y < area.bottom() - 10; y += 4) {
+        for (int x = area.left() + 10; x < area.right() - 10; x += 4)
+            light += shot.pixelColor(x, y).value() > 180;
+    }
+    return light > 1000;
+}
+
 QString ToolText(CQorDlg& window, int controlId)
 {
     for (const auto& tool : window.ToolTips().Tools()) {
@@ -83,6 +95,8 @@ TEST_F(Settings, MapAndCurveSwitchedOffAndOnAreWrittenAndKeptOverARestart)
     Click(Controls().gsensor);
     EXPECT_TRUE(Window().MapView()->isVisible());
     EXPECT_TRUE(Controls().curve->isVisible());
+    EXPECT_TRUE(WaitFor([&] { return MapDrawn(OnScreen(Window().MapView())); }))
+        << "the map switched on after a start without it stays blank";
     EXPECT_EQ(IniValue(ini, "UI", "MAP_ENABLE"), "1");
     EXPECT_EQ(IniValue(ini, "UI", "GSNR_ENABLE"), "1");
     CloseWindow();
@@ -102,7 +116,7 @@ TEST_F(Settings, TheConfigurationChangesLanguageAndMapPageAndTheRouteIsDrawnAgai
         return route.size() >= 10;
     })) << "no route on the map";
     ASSERT_EQ(Controls().groupList->horizontalHeaderItem(0)->text(), "Group");
-    ASSERT_EQ(ToolText(window, 1014), "Config");
+    ASSERT_EQ(ToolText(window, 1014), "Configuration");
 
     answerer.ExpectDialog([](QDialog& dialog) {
         auto* languages = dialog.findChild<QComboBox*>(ConfigControl::LanguageList);

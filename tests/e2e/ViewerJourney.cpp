@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QLineEdit>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,6 +32,20 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs)
         QTest::qSleep(10);
     }
     return true;
+}
+
+CModalAnswerer::Handler ChooseFolder(const fs::path& folder)
+{
+    return [folder](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files) {
+            dialog.reject();
+            return;
+        }
+        files->setDirectory(QString::fromStdString(folder.string()));
+        files->selectFile(QString());
+        dialog.accept(); // the dialog's own accept, through the public base
+    };
 }
 
 ViewerJourney::ViewerJourney()
@@ -89,24 +103,25 @@ void ViewerJourney::Click(CGdipButton* button)
 
 void ViewerJourney::OpenCardFromDialog(bool expectPlayback)
 {
-    const QString folder = QString::fromStdString(card_.string());
-    answerer.ExpectDialog([folder](QDialog& dialog) {
+    // The folder source, its folder chosen with the browse button's folder dialog, then OK.
+    answerer.ExpectDialog([](QDialog& dialog) {
         auto* radio = dialog.findChild<QRadioButton*>(MediaOpenControl::FolderRadio);
-        auto* edit = dialog.findChild<QLineEdit*>(MediaOpenControl::FolderEdit);
+        auto* browse = dialog.findChild<QPushButton*>(MediaOpenControl::FolderBrowse);
         auto* ok = dialog.findChild<QPushButton*>(MediaOpenControl::Ok);
-        if (!radio || !edit || !ok || qobject_cast<CMediaOpenDialog*>(&dialog) == nullptr) {
+        if (!radio || !browse || !ok || qobject_cast<CMediaOpenDialog*>(&dialog) == nullptr) {
             dialog.reject();
             return;
         }
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(4, radio->height() / 2));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, folder);
+        QTest::mouseClick(browse, Qt::LeftButton);
         QTest::mouseClick(ok, Qt::LeftButton);
     });
+    answerer.ExpectDialog(ChooseFolder(card_));
     Click(Controls().open);
     ASSERT_EQ(answerer.Pending(), 0u) << "the media dialog did not open";
-    ASSERT_EQ(answerer.SeenModals().back().className, "CMediaOpenDialog");
+    ASSERT_GE(answerer.SeenModals().size(), 2u);
+    EXPECT_EQ(answerer.SeenModals().end()[-2].className, "CMediaOpenDialog");
+    EXPECT_EQ(answerer.SeenModals().back().caption, "Select a folder");
     ASSERT_TRUE(WaitFor([&] { return Window().Library().clips.size() == 14; }))
         << Window().Library().clips.size() << " clips listed";
     if (!expectPlayback)
@@ -192,7 +207,7 @@ QVariantMap ViewerJourney::MapState()
     return result.toMap();
 }
 
-QImage ViewerJourney::GrabScreen()
+QImage ViewerJourney::GrabScreenNow()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }

@@ -21,6 +21,9 @@ inline constexpr int kWaitMs = 60000;
 // Runs the event loop until done() holds or the time-out passes; returns done().
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = kWaitMs);
 
+// Answers a folder dialog with this folder, as a user who went into it and pressed Choose.
+CModalAnswerer::Handler ChooseFolder(const std::filesystem::path& folder);
+
 // One user journey: its own HOME, XDG folders and current folder (WindowTestEnvironment), a
 // fresh copy of the demo card in it, the real window with real libVLC and the real map page,
 // and the helper that answers boxes and dialogs. A box nobody expected fails the test.
@@ -54,7 +57,12 @@ protected:
     // The map page's state (velmorMap.snapshot()).
     QVariantMap MapState();
     // The screen now.
-    static QImage GrabScreen();
+    static QImage GrabScreen() { return GrabScreenNow(); }
+
+public:
+    static QImage GrabScreenNow();
+
+protected:
     // A rectangle of a child widget in screen coordinates.
     QRect OnScreen(const QWidget* widget) const;
 

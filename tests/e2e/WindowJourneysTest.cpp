@@ -119,7 +119,7 @@ TEST_F(WindowModes, WithoutTheVideoComponentTheCardStillOpensAndTheCommandsAnswe
     EXPECT_TRUE(window.MapView()->isVisible());
     Click(Controls().medium);
     EXPECT_TRUE(WaitFor([&] { return window.geometry() == QRect(213, 120, 1680, 945); }));
-    EXPECT_EQ(answerer.SeenModals().size(), 3u) << "only the two warnings and the media dialog";
+    EXPECT_EQ(answerer.SeenModals().size(), 4u) << "only the two warnings and the media and folder dialogs";
     CloseWindow();
 }
 
