@@ -9,7 +9,10 @@
 #include "widgets/GdipButton.h"
 #include "widgets/VideoStatic.h"
 
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QImageReader>
 #include <QMessageBox>
 #include <set>
@@ -82,7 +85,18 @@ TEST_F(OnTheCard, KmlWritesThePlayingClipsRouteIntoTheDocumentsFolder)
     ASSERT_EQ(status, 0) << output;
     const fs::path written = reference / fs::path(path).filename();
     ASSERT_TRUE(fs::is_regular_file(written)) << output;
-    EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(written));
+    // The description names the clip by its place below the opened folder (the tool, given one
+    // file, has none); the rest is the same.
+    const std::string ours = ReadFileBytes(path);
+    std::string tools = ReadFileBytes(written);
+    const std::string description = "\"DCIM/MOVIE//MOVI0001F.MOV\" 2026/05/16 10:15:00";
+    EXPECT_NE(ours.find("<description>GPS Path of Car DV " + description + "</description>"),
+              std::string::npos);
+    const std::string toolsDescription = "\"/MOVI0001F.MOV\" 2026/05/16 10:15:00";
+    const size_t at = tools.find(toolsDescription);
+    ASSERT_NE(at, std::string::npos) << tools;
+    tools.replace(at, toolsDescription.size(), description);
+    EXPECT_EQ(ours, tools);
     EXPECT_NE(ReadFileBytes(path).find("<coordinates>"), std::string::npos);
 }
 
@@ -97,12 +111,26 @@ TEST_F(OnTheCard, ASnapshotWritesBothPicturesAsJpegAtTheirSizes)
     const fs::path folder = environment.Root() / "shots";
     fs::create_directories(folder);
     const fs::path chosen = folder / "drive.jpg";
-    answerer.ExpectFile(QString::fromStdString(chosen.string()));
+    answerer.ExpectDialog([&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files) {
+            dialog.reject();
+            return;
+        }
+        // Into the folder, then the name typed where the dialog's focus is.
+        files->setDirectory(QString::fromStdString(folder.string()));
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog.reject();
+            return;
+        }
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("drive.jpg"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
     answerer.ExpectBox(QMessageBox::Ok); // the box that shows the chosen path
     Click(Controls().snapshot);
     ASSERT_EQ(answerer.Pending(), 0u);
-    for (const auto& seen : answerer.SeenModals())
-        std::printf("seen %s '%s' '%s'\n", qPrintable(seen.className), qPrintable(seen.caption), qPrintable(seen.text));
     EXPECT_EQ(answerer.SeenModals().back().text.toStdString(), chosen.string());
 
     struct Shot {
