@@ -174,6 +174,9 @@ void CQorDlg::CreateMapView()
         mapView = nullptr;
         return;
     }
+    // A map switched off in an earlier run stays off.
+    mapView->setVisible(mapEnabled);
+    mapView->setEnabled(mapEnabled);
     mapView->SetMapOption(mapOption);
     LoadMapPage();
 }
