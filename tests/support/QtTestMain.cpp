@@ -16,7 +16,9 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The web engine refuses to run as root without this; only tests set it.
     setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    // As the viewer sets them: only the video panes are native windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
