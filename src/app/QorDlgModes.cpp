@@ -145,7 +145,12 @@ void CQorDlg::ToggleFullView(bool fromPointer)
     for (int i = 0; i < 2; ++i) {
         if (players[i] && players[i]->IsLoaded() && !wasPaused[i]) {
             players[i]->Play();
-            ShowSurface(i == 0 ? VideoSurface::Front : VideoSurface::Rear);
+            const VideoSurface surface = i == 0 ? VideoSurface::Front : VideoSurface::Rear;
+            // The other video stays out of sight in the full view; it shows when that ends.
+            if (fullView && i + 1 != fullViewVideo)
+                Background(surface)->firstShow = false;
+            else
+                ShowSurface(surface);
         }
     }
 }
