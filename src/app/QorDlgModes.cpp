@@ -166,7 +166,9 @@ void CQorDlg::EnterFullView()
     PlaceWindow(FullViewRect(monitor, width(), height()));
     ApplyWindowShape(width(), height());
     Layout(width(), height());
-    c_.play->setFocus();
+    // The play button is hidden now, and a hidden widget takes no keys: the window takes the
+    // focus itself, so that the full view's keys never go to the map view left behind.
+    setFocus();
     timers_.SetTimer(TIMER_FULL_VIEW, 800);
     CVideoStatic* other = fullViewVideo == 1 ? c_.rearVideo : c_.frontVideo;
     CVideoStatic* chosen = fullViewVideo == 1 ? c_.frontVideo : c_.rearVideo;
