@@ -24,13 +24,22 @@ protected:
     void SetUp() override
     {
         card_ = shown_.OpenCard();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-        window().setFocus();
+        FocusWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !Playback().openPending; }, kWindowTimeoutMs));
     }
 
     CQorDlg& window() { return *shown_.window; }
+
+    // The keyboard focus on the window itself (not on a list, which keeps some keys). Without a
+    // window manager nobody hands the focus back after a dialog: the test does.
+    void FocusWindow()
+    {
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        window().setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &window(); },
+                                    kWindowTimeoutMs));
+    }
     CPlaybackControl& Playback() { return window().Playback(); }
     IVideoPlayer& Front() { return window().FrontPlayer(); }
 
@@ -59,8 +68,13 @@ protected:
 
 TEST_F(KeysAndDrop, SpaceArrowsSpeedAndMute)
 {
+    // Paused once the player's own Paused message has arrived (it drops any pending seek): the
+    // play button then shows the play picture again.
+    CGdipButton* play = shown_.Controls().play;
+    ASSERT_TRUE(play->altShown);
     Press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Front().IsPaused(); }, kWindowTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Front().IsPaused() && !play->altShown; },
+                                kWindowTimeoutMs));
 
     // Paused early in a 16 s clip: Right asks for 5 s later; Left four times runs into the
     // start and stops at 1 ms (0 would mean no seek). Keys without events between them chain
@@ -122,7 +136,7 @@ TEST_F(KeysAndDrop, FullViewKeysTakeTheLastChosenVideo)
     EXPECT_EQ(window().fullViewVideo, 2);
     Press(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window().fullView; }, kWindowTimeoutMs));
-    window().setFocus();
+    FocusWindow();
     Press(Qt::Key_F);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window().fullView; }, kWindowTimeoutMs));
     EXPECT_EQ(window().fullViewVideo, 2);
@@ -143,17 +157,12 @@ TEST_F(KeysAndDrop, ControlOOpensTheMediaDialogAndControlQCloses)
     EXPECT_TRUE(window().isVisible());
 
     // A plain O does nothing.
-    window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    window().setFocus();
+    FocusWindow();
     Press(Qt::Key_O);
     QTest::qWait(200);
     EXPECT_TRUE(shown_.answerer.SeenModals().size() == 1u);
 
-    // Without a window manager nobody hands the focus back after the dialog.
-    window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    window().setFocus();
+    FocusWindow();
     Press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }, kWindowTimeoutMs));
 }
