@@ -145,7 +145,12 @@ void CQorDlg::ToggleFullView(bool fromPointer)
     for (int i = 0; i < 2; ++i) {
         if (players[i] && players[i]->IsLoaded() && !wasPaused[i]) {
             players[i]->Play();
-            ShowSurface(i == 0 ? VideoSurface::Front : VideoSurface::Rear);
+            const VideoSurface surface = i == 0 ? VideoSurface::Front : VideoSurface::Rear;
+            // The other video stays out of sight in the full view; it shows when that ends.
+            if (fullView && i + 1 != fullViewVideo)
+                Background(surface)->firstShow = false;
+            else
+                ShowSurface(surface);
         }
     }
 }
@@ -161,7 +166,9 @@ void CQorDlg::EnterFullView()
     PlaceWindow(FullViewRect(monitor, width(), height()));
     ApplyWindowShape(width(), height());
     Layout(width(), height());
-    c_.play->setFocus();
+    // The play button is hidden now, and a hidden widget takes no keys: the window takes the
+    // focus itself, so that the full view's keys never go to the map view left behind.
+    setFocus();
     timers_.SetTimer(TIMER_FULL_VIEW, 800);
     CVideoStatic* other = fullViewVideo == 1 ? c_.rearVideo : c_.frontVideo;
     CVideoStatic* chosen = fullViewVideo == 1 ? c_.frontVideo : c_.rearVideo;
