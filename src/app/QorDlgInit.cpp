@@ -221,13 +221,14 @@ void CQorDlg::CreateVideoPanes()
     c_.rearVideo = new CVideoStatic(this);
     c_.frontVideo->setProperty("controlId", 1002);
     c_.rearVideo->setProperty("controlId", 1011);
+    // Fitted before the native windows are made again, so that they are made at their places.
+    FitVideos();
     for (CVideoStatic* pane : {c_.frontVideo, c_.rearVideo}) {
         MatchWindowSurface(pane);
         pane->stackUnder(c_.slider);
         pane->hide();
     }
     library_.progressView = c_.frontVideo;
-    FitVideos();
     if (videoWanted_) {
         frontPlayer->SetWindow(c_.frontVideo->winId());
         rearPlayer->SetWindow(c_.rearVideo->winId());

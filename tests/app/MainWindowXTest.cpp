@@ -1,5 +1,6 @@
 // The whole main window on a real X server (Xvfb) with real libVLC and the real map page: what it
 // shows, and how it answers the pointer.
+#include "app/OwnScreen.h"
 #include "app/QorDlg.h"
 #include "app/WindowTestEnvironment.h"
 #include "map/HtmlMapDlg.h"
@@ -198,7 +199,7 @@ QRect NativeGeometry(WId window)
 // Runs inside its own 3840 x 2160 X server at a scale factor of 2 (started by the test below).
 TEST(ScaleFactorTwo, NativePanesCoverTheirFittedRectangles)
 {
-    if (!std::getenv("VELMOR_SCALE_TEST_INNER"))
+    if (OwnScreenSize() != QSize(3840, 2160))
         GTEST_SKIP() << "runs only on the X server that HiDpiScreen starts";
     WindowTestEnvironment environment;
     CModalAnswerer answerer;
@@ -223,15 +224,13 @@ TEST(ScaleFactorTwo, NativePanesCoverTheirFittedRectangles)
 
 TEST(ScaleFactorTwo, HiDpiScreen)
 {
-    if (std::getenv("VELMOR_SCALE_TEST_INNER"))
+    if (!OwnScreenSize().isEmpty())
         GTEST_SKIP() << "the inner run";
-    const std::string self = QCoreApplication::applicationFilePath().toStdString();
-    const std::string command =
-        "VELMOR_SCALE_TEST_INNER=1 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb "
-        "xvfb-run -a -s '-screen 0 3840x2160x24' '" + self +
-        "' --gtest_filter=ScaleFactorTwo.NativePanesCoverTheirFittedRectangles "
-        ">/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    const int status =
+        RunOnOwnScreen("ScaleFactorTwo.NativePanesCoverTheirFittedRectangles", 3840, 2160);
+    unsetenv("QT_SCALE_FACTOR");
+    EXPECT_EQ(status, 0);
 }
 
 } // namespace
