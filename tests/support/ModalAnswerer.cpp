@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 CModalAnswerer::CModalAnswerer()
@@ -34,7 +36,14 @@ void CModalAnswerer::ExpectFile(const QString& path)
             dialog.reject();
             return;
         }
-        files->selectFile(path);
+        // selectFile leaves the name out while the name field has the focus (as it has in a
+        // shown save dialog): the folder, then the name typed into the field.
+        const QFileInfo file(path);
+        files->setDirectory(file.absolutePath());
+        if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(file.fileName());
+        else
+            files->selectFile(path);
         dialog.accept(); // QFileDialog::accept, through the public base
     });
 }
