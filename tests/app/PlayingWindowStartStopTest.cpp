@@ -3,6 +3,7 @@
 #include "app/PlayingWindowFixture.h"
 #include "widgets/PrivateMessage.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -37,15 +38,25 @@ TEST_F(PlayingWindow, TwoHundredStartsAndStopsAtRandomMomentsFinish)
     std::uniform_int_distribution<int> gap(100, 700);
     std::uniform_int_distribution<int> clip(0, clipCount - 1);
     std::uniform_int_distribution<int> group(0, groupCount - 1);
+    // Each action comes a random gap after the one before began (a stop itself blocks for a
+    // while, as libVLC's stop waits for its threads).
+    QElapsedTimer sinceAction;
+    const auto waitGap = [&] {
+        const qint64 rest = gap(random) - sinceAction.elapsed();
+        if (rest > 0)
+            QTest::qWait(static_cast<int>(rest));
+        sinceAction.start();
+    };
+    sinceAction.start();
     for (int cycle = 0; cycle < 200; ++cycle) {
         // Half the starts as a double-click in the clip list, half in the group list.
         if (random() % 2 == 0)
             SendPrivateMessage(&Window(), UM_FILE_ACTIVATE, static_cast<uintptr_t>(clip(random)));
         else
             SendPrivateMessage(&Window(), UM_GROUP_ACTIVATE, static_cast<uintptr_t>(group(random)));
-        QTest::qWait(gap(random));
+        waitGap();
         Controls().stop->click();
-        QTest::qWait(gap(random));
+        waitGap();
     }
 
     // The window still answers: a posted event arrives, and a start plays.

@@ -150,35 +150,54 @@ TEST_F(PlayingWindow, AtFourTimesTheClipsFollowInPairsAndWrapToTheFirst)
     EXPECT_EQ(PlayerRate(Rear()), 4.0f);
 }
 
+// The bottom rows of a pane, where the clip's name and clock are burnt into the picture.
+QRect TextRows(const QRect& pane)
+{
+    return pane.adjusted(0, pane.height() * 7 / 8, 0, 0);
+}
+
 TEST_F(PlayingWindow, LoopOffHoldsAPausedPictureInBothPlayers)
 {
     OpenCard();
+    const QRect front = ScreenRect(*Controls().frontVideo).adjusted(4, 4, -4, -4);
+    const QRect rear = ScreenRect(*Controls().rearVideo).adjusted(4, 4, -4, -4);
+    // The pictures of the first second (clock 10:15:00), paused to grab them.
+    Controls().play->click();
+    ASSERT_TRUE(WaitFor([&] {
+        return PlayerState(Front()) == libvlc_Paused && PlayerState(Rear()) == libvlc_Paused;
+    }));
+    ASSERT_LT(PlayerTime(Front()), 1000);
+    QImage start;
+    ASSERT_TRUE(WaitFor([&] {
+        start = GrabScreen();
+        return CountPixels(start, front, Colourful) > front.width() * front.height() / 4 &&
+               CountPixels(start, rear, Colourful) > rear.width() * rear.height() / 4;
+    })) << "no picture in the panes";
+    Controls().play->click();
     Controls().loop->click();
     ASSERT_FALSE(Window().Playback().autoPlayNext);
     PlayAtFourTimes();
 
+    // The clip ends: both players go back to its start and hold it.
+    ASSERT_TRUE(WaitFor([&] { return times_->last >= 8000; }));
+    QImage held;
     ASSERT_TRUE(WaitFor([&] {
-        return PlayerState(Front()) == libvlc_Paused && PlayerState(Rear()) == libvlc_Paused;
-    })) << "states " << PlayerState(Front()) << " " << PlayerState(Rear());
+        held = GrabScreen();
+        return PlayerState(Front()) == libvlc_Paused && PlayerState(Rear()) == libvlc_Paused &&
+               ChangedPixels(start, held, TextRows(front)) == 0 &&
+               ChangedPixels(start, held, TextRows(rear)) == 0;
+    })) << "states " << PlayerState(Front()) << " " << PlayerState(Rear()) << ", changed text pixels "
+        << ChangedPixels(start, held, TextRows(front)) << " " << ChangedPixels(start, held, TextRows(rear));
     EXPECT_EQ(MediaName(Front()), "MOVI0001F.MOV");
     EXPECT_EQ(MediaName(Rear()), "MOVI0001R.MOV");
     EXPECT_LT(PlayerTime(Front()), 1000);
     EXPECT_LT(PlayerTime(Rear()), 1000);
     EXPECT_EQ(Controls().slider->value(), 0);
-
-    const QRect front = ScreenRect(*Controls().frontVideo).adjusted(4, 4, -4, -4);
-    const QRect rear = ScreenRect(*Controls().rearVideo).adjusted(4, 4, -4, -4);
-    QImage first;
-    ASSERT_TRUE(WaitFor([&] {
-        first = GrabScreen();
-        return CountPixels(first, front, Colourful) > front.width() * front.height() / 4 &&
-               CountPixels(first, rear, Colourful) > rear.width() * rear.height() / 4;
-    })) << "no picture held in both panes";
-    // Held: a while later the same pictures, still paused at the start.
-    QTest::qWait(1500);
+    // Held: a while later the same pictures, still paused.
+    QTest::qWait(1000);
     const QImage later = GrabScreen();
-    EXPECT_LT(ChangedPixels(first, later, front), 20);
-    EXPECT_LT(ChangedPixels(first, later, rear), 20);
+    EXPECT_EQ(ChangedPixels(held, later, front), 0);
+    EXPECT_EQ(ChangedPixels(held, later, rear), 0);
     EXPECT_EQ(PlayerState(Front()), libvlc_Paused);
     EXPECT_EQ(PlayerState(Rear()), libvlc_Paused);
 }
