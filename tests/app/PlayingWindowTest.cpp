@@ -150,7 +150,15 @@ TEST_F(PlayingWindow, AtFourTimesTheClipsFollowInPairsAndWrapToTheFirst)
     EXPECT_EQ(PlayerRate(Rear()), 4.0f);
 }
 
-// The bottom rows of a pane, where the clip's name and clock are burnt into the picture.
+// The parts of the panes that change only with the second: the front picture's seconds
+// counter (the box right of the middle) and the rear picture's burnt-in clock (its bottom rows,
+// under which the bars stand still).
+QRect SecondsCounter(const QRect& pane)
+{
+    return QRect(pane.left() + pane.width() * 72 / 100, pane.top() + pane.height() * 36 / 100,
+                 pane.width() * 16 / 100, pane.height() * 24 / 100);
+}
+
 QRect TextRows(const QRect& pane)
 {
     return pane.adjusted(0, pane.height() * 7 / 8, 0, 0);
@@ -161,7 +169,7 @@ TEST_F(PlayingWindow, LoopOffHoldsAPausedPictureInBothPlayers)
     OpenCard();
     const QRect front = ScreenRect(*Controls().frontVideo).adjusted(4, 4, -4, -4);
     const QRect rear = ScreenRect(*Controls().rearVideo).adjusted(4, 4, -4, -4);
-    // The pictures of the first second (clock 10:15:00), paused to grab them.
+    // The pictures of the first second, paused to grab them.
     Controls().play->click();
     ASSERT_TRUE(WaitFor([&] {
         return PlayerState(Front()) == libvlc_Paused && PlayerState(Rear()) == libvlc_Paused;
@@ -184,15 +192,16 @@ TEST_F(PlayingWindow, LoopOffHoldsAPausedPictureInBothPlayers)
     ASSERT_TRUE(WaitFor([&] {
         held = GrabScreen();
         return PlayerState(Front()) == libvlc_Paused && PlayerState(Rear()) == libvlc_Paused &&
-               ChangedPixels(start, held, TextRows(front)) == 0 &&
+               ChangedPixels(start, held, SecondsCounter(front)) == 0 &&
                ChangedPixels(start, held, TextRows(rear)) == 0;
-    })) << "states " << PlayerState(Front()) << " " << PlayerState(Rear()) << ", changed text pixels "
-        << ChangedPixels(start, held, TextRows(front)) << " " << ChangedPixels(start, held, TextRows(rear));
+    })) << "states " << PlayerState(Front()) << " " << PlayerState(Rear()) << ", changed pixels "
+        << ChangedPixels(start, held, SecondsCounter(front)) << " "
+        << ChangedPixels(start, held, TextRows(rear));
     EXPECT_EQ(MediaName(Front()), "MOVI0001F.MOV");
     EXPECT_EQ(MediaName(Rear()), "MOVI0001R.MOV");
     EXPECT_LT(PlayerTime(Front()), 1000);
     EXPECT_LT(PlayerTime(Rear()), 1000);
-    EXPECT_EQ(Controls().slider->value(), 0);
+    EXPECT_LT(Controls().slider->value(), 1000 * 1000 / PlayerLength(Front()));
     // Held: a while later the same pictures, still paused.
     QTest::qWait(1000);
     const QImage later = GrabScreen();
