@@ -69,6 +69,7 @@ bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t gener
     case UM_PLAYER_END:
     case UM_REAR_PLAYER_END:
     case UM_REAR_PLAYER_STATE:
+    case UM_REAR_PLAYER_TIME:
         playback_->OnPlayerMessage(message, wParam, static_cast<std::uint32_t>(generation));
         return true;
     default:

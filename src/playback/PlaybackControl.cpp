@@ -42,7 +42,7 @@ void CPlaybackControl::Open(PlayerSlot& slot, const std::string& path)
     slot.mediaPath = path;
     slot.reopen = false;
     slot.showsPicture = false;
-    slot.holdWhenPlaying = false;
+    slot.holdAtFirstPicture = false;
     ApplySettings(slot);
 }
 
@@ -59,7 +59,7 @@ void CPlaybackControl::Stop(PlayerSlot& slot)
     slot.player.Stop();
     ++slot.generation;
     slot.showsPicture = false;
-    slot.holdWhenPlaying = false;
+    slot.holdAtFirstPicture = false;
     if (&slot == &front_)
         host_.SetGpsInColour(false);
 }
@@ -71,7 +71,7 @@ void CPlaybackControl::Recreate(PlayerSlot& slot)
     slot.mediaPath.clear();
     slot.reopen = false;
     slot.showsPicture = false;
-    slot.holdWhenPlaying = false;
+    slot.holdAtFirstPicture = false;
     // A new libVLC player starts at rate 1.0.
     ApplySettings(slot);
 }
@@ -209,8 +209,8 @@ void CPlaybackControl::TogglePlay()
         return;
     }
     // The user's choice replaces a pending rewind-and-hold.
-    front_.holdWhenPlaying = false;
-    rear_.holdWhenPlaying = false;
+    front_.holdAtFirstPicture = false;
+    rear_.holdAtFirstPicture = false;
     if (front_.player.IsLoaded() && front_.player.IsPlaying()) {
         front_.player.Pause();
     } else {

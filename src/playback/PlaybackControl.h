@@ -106,7 +106,10 @@ private:
         std::string mediaPath;       // what the player opened last
         bool reopen = false;         // mediaPath was renamed: open it again before playing
         bool showsPicture = false;   // played since its last stop or re-creation
-        bool holdWhenPlaying = false;// rewind-and-hold: pause once it reports playing
+        // Rewind-and-hold: pause once the player shows a picture, that is once its time has
+        // moved past 0 (it reports playing before its first picture is drawn, and a pause then
+        // leaves the pane with the picture of the clip's end).
+        bool holdAtFirstPicture = false;
     };
 
     // Player steps that keep the slot's state and the generation right.
@@ -135,6 +138,7 @@ private:
     void RunListStart();
 
     void OnPlayerTime(std::uint32_t timeMs);
+    bool HoldAtFirstPicture(PlayerSlot& slot, std::uintptr_t timeMs);
     void OnPlayerState(std::uintptr_t state);
     void OnPlayerEnd();
     void OnPlayerError();

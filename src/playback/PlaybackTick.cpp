@@ -11,13 +11,13 @@
 void CPlaybackControl::OnPlayerMessage(unsigned message, std::uintptr_t wParam,
                                        std::uint32_t generation)
 {
-    if (message == UM_REAR_PLAYER_STATE) {
-        if (generation == rearGeneration_ && wParam == libvlc_Playing && rear_.holdWhenPlaying) {
-            rear_.holdWhenPlaying = false;
-            rear_.player.Pause();
-        }
+    if (message == UM_REAR_PLAYER_TIME) {
+        if (generation == rearGeneration_)
+            HoldAtFirstPicture(rear_, wParam);
         return;
     }
+    if (message == UM_REAR_PLAYER_STATE)
+        return;
     // Everything else comes from the front player, and only its current media counts.
     if (generation != frontGeneration_)
         return;
@@ -45,6 +45,9 @@ void CPlaybackControl::OnPlayerTime(std::uint32_t timeMs)
     if (seekTargetMs != 0)
         return;
     ReleaseOpenGuard();
+    // A held player stays at the start, as the slider shows it.
+    if (HoldAtFirstPicture(front_, timeMs))
+        return;
     const std::int64_t t = timeMs;
     if (!host_.PositionSliderDragged()) {
         const std::int64_t length = front_.player.GetLength();
@@ -60,10 +63,6 @@ void CPlaybackControl::OnPlayerState(std::uintptr_t state)
     switch (state) {
     case libvlc_Playing:
         host_.SetPlayButton(true, false);
-        if (front_.holdWhenPlaying) {
-            front_.holdWhenPlaying = false;
-            front_.player.Pause();
-        }
         break;
     case libvlc_Paused:
         host_.SetPlayButton(false, false);
@@ -136,19 +135,39 @@ void CPlaybackControl::WrapToFirstClip()
     StartRear(clipPath);
 }
 
-// Shows the first picture, paused: each player is paused once it reports playing (a pause sent
-// while the media still opens is lost).
+// True while the slot waits to hold its first picture: it is paused at its first time past 0.
+bool CPlaybackControl::HoldAtFirstPicture(PlayerSlot& slot, std::uintptr_t timeMs)
+{
+    if (!slot.holdAtFirstPicture)
+        return false;
+    if (timeMs != 0) {
+        slot.holdAtFirstPicture = false;
+        slot.player.Pause();
+        ApplySettings(slot);
+    }
+    return true;
+}
+
+// Shows the first picture, paused: each player is paused once its time has moved past 0. A
+// pause sent while the media still opens is lost, and one sent when it reports playing comes
+// before its first picture is drawn, so the pane went on showing the clip's last picture.
+// Until then they run at 1.0x, so that the picture held is one of the first second; the chosen
+// speed comes back with the pause.
 void CPlaybackControl::RewindAndHold()
 {
     if (front_.player.IsLoaded()) {
         Stop(front_);
+        front_.player.SetRate(1.0f);
         Play(front_);
-        front_.holdWhenPlaying = true;
+        front_.holdAtFirstPicture = true;
     }
     if (rear_.player.IsLoaded()) {
         Stop(rear_);
+        const bool hold = !rear_.mediaPath.empty();
+        if (hold)
+            rear_.player.SetRate(1.0f);
         Play(rear_);
-        rear_.holdWhenPlaying = !rear_.mediaPath.empty();
+        rear_.holdAtFirstPicture = hold;
     }
     host_.SetPositionSlider(0);
     if (curve_)

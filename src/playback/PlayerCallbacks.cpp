@@ -57,6 +57,11 @@ void CPlaybackControl::OnRearPlayerEvent(const libvlc_event_t* event, void* owne
     case libvlc_MediaPlayerEndReached:
         self.host_.PostPlayerMessage(UM_REAR_PLAYER_END, 1, generation);
         break;
+    case libvlc_MediaPlayerTimeChanged:
+        self.host_.PostPlayerMessage(
+            UM_REAR_PLAYER_TIME,
+            static_cast<std::uint32_t>(event->u.media_player_time_changed.new_time), generation);
+        break;
     default:
         break;
     }

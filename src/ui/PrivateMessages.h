@@ -18,4 +18,6 @@ enum PrivateMessage : unsigned {
     UM_REAR_PLAYER_END = 0xC0E,
     // The rear player's state (wParam: libVLC's state number), for the rewind-and-hold.
     UM_REAR_PLAYER_STATE = 0xC0F,
+    // The rear player's time (wParam: milliseconds), for the rewind-and-hold.
+    UM_REAR_PLAYER_TIME = 0xC10,
 };

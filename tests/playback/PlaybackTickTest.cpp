@@ -64,20 +64,23 @@ TEST_F(PlayerCallbackTest, NoTimeIsPostedWhileASeekIsPendingAndOpeningPausedEndC
     EXPECT_EQ(control.seekTargetMs, 5000);
 }
 
-TEST_F(PlayerCallbackTest, TheRearForwardsPlayingAndItsEndOnly)
+TEST_F(PlayerCallbackTest, TheRearForwardsPlayingItsTimeAndItsEndOnly)
 {
     for (libvlc_event_type_t type :
-         {libvlc_MediaPlayerOpening, libvlc_MediaPlayerPaused, libvlc_MediaPlayerTimeChanged,
-          libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerStopped})
+         {libvlc_MediaPlayerOpening, libvlc_MediaPlayerPaused, libvlc_MediaPlayerEncounteredError,
+          libvlc_MediaPlayerStopped})
         rear.Fire(type);
     EXPECT_TRUE(host.posted.empty());
     rear.Fire(libvlc_MediaPlayerPlaying);
+    rear.Fire(libvlc_MediaPlayerTimeChanged, 750);
     rear.Fire(libvlc_MediaPlayerEndReached);
-    ASSERT_EQ(host.posted.size(), 2u);
+    ASSERT_EQ(host.posted.size(), 3u);
     EXPECT_EQ(host.posted[0].message, UM_REAR_PLAYER_STATE);
     EXPECT_EQ(host.posted[0].wParam, 3u);
-    EXPECT_EQ(host.posted[1].message, UM_REAR_PLAYER_END);
-    EXPECT_EQ(host.posted[1].generation, control.RearGeneration());
+    EXPECT_EQ(host.posted[1].message, UM_REAR_PLAYER_TIME);
+    EXPECT_EQ(host.posted[1].wParam, 750u);
+    EXPECT_EQ(host.posted[2].message, UM_REAR_PLAYER_END);
+    EXPECT_EQ(host.posted[2].generation, control.RearGeneration());
 }
 
 class TimeEventTest : public PlaybackFixture {
@@ -248,25 +251,41 @@ TEST_F(EndOfClipTest, TheEndOfTheLastClipWrapsToTheFirstWithoutRefreshingTheLabe
 TEST_F(EndOfClipTest, LoopOffHoldsTheFirstPictureOfBothPlayers)
 {
     control.ToggleAutoPlayNext();
+    control.Faster();
     rear.Fire(libvlc_MediaPlayerPlaying);
     host.Pump();
     End();
-    EXPECT_EQ(log, (Log{"front.Stop", "front.Play", "rear.Stop", "rear.Play"}));
+    EXPECT_EQ(log, (Log{"front.Stop", "front.SetRate 1.0", "front.Play", "rear.Stop",
+                        "rear.SetRate 1.0", "rear.Play"}));
     EXPECT_EQ(host.slider, 0);
     EXPECT_EQ(LastView("curve.SetPlayTime"), "curve.SetPlayTime 0");
-    // Each pauses only once it reports playing, however long that takes.
+    // Each pauses only once its time has moved past 0, that is once it shows a picture:
+    // reporting playing (which comes before the first picture) is not enough. Until then they
+    // run at 1.0x, and the chosen speed comes back with the pause.
+    EXPECT_EQ(front.rate, 1.0f);
+    EXPECT_EQ(rear.rate, 1.0f);
     host.Advance(1000);
-    EXPECT_TRUE(Calls("front.Pause").empty());
+    front.Fire(libvlc_MediaPlayerPlaying);
     rear.Fire(libvlc_MediaPlayerPlaying);
+    front.Fire(libvlc_MediaPlayerTimeChanged, 0);
+    rear.Fire(libvlc_MediaPlayerTimeChanged, 0);
+    host.Pump();
+    EXPECT_TRUE(Calls("front.Pause").empty());
+    EXPECT_TRUE(Calls("rear.Pause").empty());
+    rear.Fire(libvlc_MediaPlayerTimeChanged, 250);
     host.Pump();
     EXPECT_EQ(Calls("rear.Pause").size(), 1u);
     EXPECT_TRUE(Calls("front.Pause").empty());
-    front.Fire(libvlc_MediaPlayerPlaying);
+    front.Fire(libvlc_MediaPlayerTimeChanged, 250);
     host.Pump();
     EXPECT_EQ(Calls("front.Pause").size(), 1u);
+    EXPECT_EQ(front.rate, 1.2f);
+    EXPECT_EQ(rear.rate, 1.2f);
+    // The held front stays at the start on the slider.
+    EXPECT_EQ(host.slider, 0);
     // Once only.
-    front.Fire(libvlc_MediaPlayerPlaying);
-    rear.Fire(libvlc_MediaPlayerPlaying);
+    front.Fire(libvlc_MediaPlayerTimeChanged, 500);
+    rear.Fire(libvlc_MediaPlayerTimeChanged, 500);
     host.Pump();
     EXPECT_EQ(Calls("front.Pause").size(), 1u);
     EXPECT_EQ(Calls("rear.Pause").size(), 1u);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -35,9 +36,12 @@ void CModalAnswerer::ExpectFile(const QString& path)
             dialog.reject();
             return;
         }
-        // Typed into the name field, as a user would (a folder chooser reads it from there).
-        if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            edit->setText(path);
+        // selectFile leaves the name out while the name field has the focus (as it has in a
+        // shown save dialog): the folder, then the name typed into the field.
+        const QFileInfo file(path);
+        files->setDirectory(file.absolutePath());
+        if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(file.fileName());
         else
             files->selectFile(path);
         dialog.accept(); // QFileDialog::accept, through the public base

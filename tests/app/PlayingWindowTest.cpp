@@ -1,0 +1,340 @@
+// The main window playing a copy of the demo card on a real X server: real libVLC in both panes,
+// the real map page, and the telemetry widgets following the picture.
+#include "app/PlayingWindowFixture.h"
+#include "ui/MediaOpenDialog.h"
+#include "widgets/PrivateMessage.h"
+#include "widgets/VideoStatic.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST_F(PlayingWindow, OpenedFolderPlaysTheFirstPairFrontAndRear)
+{
+    answerer_->ExpectDialog([&](QDialog& dialog) {
+        dialog.findChild<QAbstractButton*>(MediaOpenControl::FolderRadio)->click();
+        dialog.findChild<QLineEdit*>(MediaOpenControl::FolderEdit)->setText(QString::fromStdString(card_.string()));
+        dialog.findChild<QAbstractButton*>(MediaOpenControl::Ok)->click();
+    });
+    Controls().open->click();
+    ASSERT_EQ(answerer_->SeenModals().size(), 1u);
+    EXPECT_EQ(answerer_->SeenModals()[0].className, "CMediaOpenDialog");
+
+    ASSERT_TRUE(WaitFor([&] {
+        return PlayerState(Front()) == libvlc_Playing && PlayerState(Rear()) == libvlc_Playing;
+    })) << MediaName(Front()) << " " << MediaName(Rear());
+    EXPECT_EQ(MediaName(Front()), "MOVI0001F.MOV");
+    EXPECT_EQ(MediaName(Rear()), "MOVI0001R.MOV");
+    EXPECT_EQ(Window().Playback().lastFrontPath, Clip("DCIM/MOVIE/MOVI0001F.MOV").string());
+    EXPECT_EQ(Window().Playback().sourceKind, 1);
+    EXPECT_EQ(Window().Library().currentClip, 0);
+    EXPECT_EQ(Window().Library().clips.size(), 14u);
+}
+
+TEST_F(PlayingWindow, TelemetryFollowsThePlayTime)
+{
+    const ClipGps gps = ReadClipGps(Clip("DCIM/MOVIE/MOVI0001F.MOV"));
+    ASSERT_TRUE(gps.ok);
+    OpenCard();
+
+    std::set<int64_t> seconds;
+    FollowPlayTime(gps, 3500, [&](int64_t t) { seconds.insert(t / 1000); });
+    EXPECT_GE(seconds.size(), 4u) << "records 0 to 3 were all shown";
+
+    // Paused, the map's marker stands at the record of the last play time shown.
+    Controls().play->click();
+    ASSERT_TRUE(WaitFor([&] { return PlayerState(Front()) == libvlc_Paused; }));
+    int64_t shown = -1;
+    QVariantList marker;
+    ASSERT_TRUE(WaitFor([&] {
+        shown = times_->last;
+        marker = MapMarker();
+        return times_->last == shown;
+    }));
+    ASSERT_NE(RecordAt(gps, shown), nullptr);
+    EXPECT_TRUE(SameDegrees(marker, *RecordAt(gps, shown)))
+        << "marker " << marker.value(0).toDouble() << "," << marker.value(1).toDouble() << " at "
+        << shown << " ms";
+    EXPECT_TRUE(TelemetryMismatch(gps, shown).empty()) << TelemetryMismatch(gps, shown);
+}
+
+TEST_F(PlayingWindow, SeekToThreeQuartersLandsAndTheSliderNeverFallsBack)
+{
+    const ClipGps gps = ReadClipGps(Clip("DCIM/MOVIE/MOVI0001F.MOV"));
+    ASSERT_TRUE(gps.ok);
+    OpenCard();
+    ASSERT_TRUE(WaitFor([&] { return times_->last >= 1000; }));
+
+    const int64_t length = PlayerLength(Front());
+    ASSERT_GT(length, 10000);
+    const int64_t target = 750 * (length / 1000);
+    std::vector<int> positions;
+    QObject::connect(Controls().slider, &QAbstractSlider::valueChanged,
+                     [&](int value) { positions.push_back(value); });
+    Controls().slider->setSliderPosition(750);
+    positions.clear();
+    SendPrivateMessage(&Window(), UM_SEEK);
+    // The telemetry of the target is shown at once.
+    EXPECT_EQ(Controls().speed->SpeedKmh(), RecordAt(gps, target)->speed);
+    EXPECT_EQ(Controls().curve->Timeline().PlayTimeMs(), static_cast<double>(target));
+
+    ASSERT_TRUE(WaitFor([&] { return times_->last >= target + 1500; }))
+        << "the play time stopped at " << times_->last;
+    EXPECT_GE(PlayerTime(Rear()), target) << "the rear player seeks too";
+    ASSERT_FALSE(positions.empty());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        EXPECT_GE(positions[i], 740) << "slider position " << i << " after the seek";
+        if (i > 0) {
+            EXPECT_GE(positions[i], positions[i - 1]) << "slider position " << i << " after the seek";
+        }
+    }
+    EXPECT_TRUE(TelemetryMismatch(gps, times_->last).empty()) << TelemetryMismatch(gps, times_->last);
+}
+
+// The card played through at 4.0x: pairs in order with the rear file behind, the AVI clips on
+// their own, and the wrap back to the first clip, at the chosen speed all along.
+TEST_F(PlayingWindow, AtFourTimesTheClipsFollowInPairsAndWrapToTheFirst)
+{
+    OpenCard();
+    // At 1.0x no speed label; at 4.0x both pictures carry it.
+    EXPECT_FALSE(MarqueeShown(Front()) || MarqueeShown(Rear()));
+    PlayAtFourTimes();
+    EXPECT_TRUE(WaitFor([&] { return MarqueeShown(Front()) && MarqueeShown(Rear()); }));
+
+    std::vector<std::string> fronts{"MOVI0001F.MOV"};
+    std::vector<std::string> rears{"MOVI0001R.MOV"};
+    std::vector<std::string> faults;
+    const bool wrapped = WaitFor(
+        [&] {
+            const std::string front = MediaName(Front());
+            const std::string rear = MediaName(Rear());
+            if (front.size() > 5 && front.compare(front.size() - 5, 5, "R.MOV") == 0)
+                faults.push_back("the front player plays " + front);
+            if (fronts.back() != front)
+                fronts.push_back(front);
+            if (rears.back() != rear)
+                rears.push_back(rear);
+            if (PlayerState(Rear()) == libvlc_Playing && PlayerRate(Rear()) != 4.0f)
+                faults.push_back(rear + " plays at " + std::to_string(PlayerRate(Rear())));
+            if (PlayerState(Front()) == libvlc_Playing && PlayerRate(Front()) != 4.0f)
+                faults.push_back(front + " plays at " + std::to_string(PlayerRate(Front())));
+            return !faults.empty() || (fronts.size() >= 9 && rears.size() >= 8 &&
+                                       PlayerState(Rear()) == libvlc_Playing);
+        },
+        150000);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+    ASSERT_TRUE(wrapped);
+    EXPECT_EQ(fronts, (std::vector<std::string>{"MOVI0001F.MOV", "MOVI0002F.MOV", "MOVG0003F.MOV",
+                                                "MOVI0004F.MOV", "MOVI0005F.MOV", "MOVI0006F.MOV",
+                                                "FILE0007.AVI", "FILE0008.AVI", "MOVI0001F.MOV"}));
+    EXPECT_EQ(rears, (std::vector<std::string>{"MOVI0001R.MOV", "MOVI0002R.MOV", "MOVG0003R.MOV",
+                                               "MOVI0004R.MOV", "MOVI0005R.MOV", "MOVI0006R.MOV",
+                                               "", "MOVI0001R.MOV"}));
+    EXPECT_EQ(Window().Library().currentClip, 0);
+    // After the wrap both pictures still carry the speed label of the rate they run at.
+    // (Checked before the next clip's start writes the label again.)
+    WaitFor([&] {
+        return (MarqueeShown(Front()) && MarqueeShown(Rear())) || MediaName(Front()) != "MOVI0001F.MOV";
+    });
+    EXPECT_EQ(MediaName(Front()), "MOVI0001F.MOV");
+    EXPECT_TRUE(MarqueeShown(Front()) && MarqueeShown(Rear()))
+        << "speed label shown: front " << MarqueeShown(Front()) << ", rear " << MarqueeShown(Rear());
+    EXPECT_EQ(PlayerRate(Rear()), 4.0f);
+}
+
+// The parts of the panes that change only with the second: the front picture's seconds
+// counter (the box right of the middle) and the rear picture's burnt-in clock (its bottom rows,
+// under which the bars stand still).
+QRect SecondsCounter(const QRect& pane)
+{
+    return QRect(pane.left() + pane.width() * 72 / 100, pane.top() + pane.height() * 36 / 100,
+                 pane.width() * 16 / 100, pane.height() * 24 / 100);
+}
+
+QRect TextRows(const QRect& pane)
+{
+    return pane.adjusted(0, pane.height() * 7 / 8, 0, 0);
+}
+
+TEST_F(PlayingWindow, LoopOffHoldsAPausedPictureInBothPlayers)
+{
+    OpenCard();
+    const QRect front = ScreenRect(*Controls().frontVideo).adjusted(4, 4, -4, -4);
+    const QRect rear = ScreenRect(*Controls().rearVideo).adjusted(4, 4, -4, -4);
+    // The pictures of the first second, paused to grab them.
+    Controls().play->click();
+    ASSERT_TRUE(WaitFor([&] {
+        return PlayerState(Front()) == libvlc_Paused && PlayerState(Rear()) == libvlc_Paused;
+    }));
+    ASSERT_LT(PlayerTime(Front()), 1000);
+    QImage start;
+    ASSERT_TRUE(WaitFor([&] {
+        start = GrabScreen();
+        return CountPixels(start, front, Colourful) > front.width() * front.height() / 4 &&
+               CountPixels(start, rear, Colourful) > rear.width() * rear.height() / 4;
+    })) << "no picture in the panes";
+    Controls().play->click();
+    Controls().loop->click();
+    ASSERT_FALSE(Window().Playback().autoPlayNext);
+    PlayAtFourTimes();
+
+    // The clip ends: both players go back to its start and hold it.
+    ASSERT_TRUE(WaitFor([&] { return times_->last >= 8000; }));
+    QImage held;
+    ASSERT_TRUE(WaitFor([&] {
+        held = GrabScreen();
+        return PlayerState(Front()) == libvlc_Paused && PlayerState(Rear()) == libvlc_Paused &&
+               ChangedPixels(start, held, SecondsCounter(front)) == 0 &&
+               ChangedPixels(start, held, TextRows(rear)) == 0;
+    })) << "states " << PlayerState(Front()) << " " << PlayerState(Rear()) << ", changed pixels "
+        << ChangedPixels(start, held, SecondsCounter(front)) << " "
+        << ChangedPixels(start, held, TextRows(rear));
+    EXPECT_EQ(MediaName(Front()), "MOVI0001F.MOV");
+    EXPECT_EQ(MediaName(Rear()), "MOVI0001R.MOV");
+    EXPECT_LT(PlayerTime(Front()), 1000);
+    EXPECT_LT(PlayerTime(Rear()), 1000);
+    EXPECT_LT(Controls().slider->value(), 1000 * 1000 / PlayerLength(Front()));
+    // Held: a while later the same pictures, still paused.
+    QTest::qWait(1000);
+    const QImage later = GrabScreen();
+    EXPECT_EQ(ChangedPixels(held, later, front), 0);
+    EXPECT_EQ(ChangedPixels(held, later, rear), 0);
+    EXPECT_EQ(PlayerState(Front()), libvlc_Paused);
+    EXPECT_EQ(PlayerState(Rear()), libvlc_Paused);
+}
+
+bool IsJpegFile(const fs::path& path, QSize& size)
+{
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly) || !file.read(3).startsWith("\xFF\xD8\xFF"))
+        return false;
+    file.close();
+    QImageReader reader(QString::fromStdString(path.string()));
+    size = reader.size();
+    return reader.format() == "jpeg";
+}
+
+TEST_F(PlayingWindow, SnapshotsWriteJpegFilesAtTheClipSizes)
+{
+    OpenCard();
+    ASSERT_TRUE(WaitFor([&] { return times_->last >= 1000 && PlayerState(Rear()) == libvlc_Playing; }));
+    const fs::path folder = environment_->Root() / "shots";
+    fs::create_directories(folder);
+    const QString chosen = QString::fromStdString((folder / "view.jpg").string());
+    answerer_->ExpectFile(chosen);
+    answerer_->ExpectBox(QMessageBox::Ok);
+    Controls().snapshot->click();
+
+    ASSERT_EQ(answerer_->SeenModals().size(), 2u);
+    EXPECT_EQ(answerer_->SeenModals()[0].className, "QFileDialog");
+    EXPECT_EQ(answerer_->SeenModals()[1].text, chosen) << "the box shows the chosen path";
+    QSize size;
+    EXPECT_TRUE(IsJpegFile(folder / "view_f.jpg", size));
+    EXPECT_EQ(size, QSize(640, 360));
+    EXPECT_TRUE(IsJpegFile(folder / "view_r.jpg", size));
+    EXPECT_EQ(size, QSize(480, 270));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+        ++files;
+    EXPECT_EQ(files, 2u) << "nothing else is left in the folder";
+    // Both players play on.
+    EXPECT_TRUE(WaitFor([&] {
+        return PlayerState(Front()) == libvlc_Playing && PlayerState(Rear()) == libvlc_Playing;
+    }));
+}
+
+// MOVI0005 has no fix from 3 s to 7.5 s (a tunnel).
+TEST_F(PlayingWindow, InTheTunnelTheGpsIsGreyAndTheMarkerStays)
+{
+    const ClipGps gps = ReadClipGps(Clip("DCIM/MOVIEF/MOVI0005F.MOV"));
+    ASSERT_TRUE(gps.ok);
+    OpenCard();
+    const int index = ClipIndex("MOVI0005F.MOV");
+    ASSERT_GE(index, 0);
+    const size_t firstOfClip = times_->all.size();
+    SendPrivateMessage(&Window(), UM_FILE_ACTIVATE, static_cast<uintptr_t>(index));
+    ASSERT_TRUE(WaitFor([&] {
+        return MediaName(Front()) == "MOVI0005F.MOV" && MediaName(Rear()) == "MOVI0005R.MOV" &&
+               times_->all.size() > firstOfClip;
+    }));
+
+    auto inTunnel = [&](int64_t t) { return RecordAt(gps, t) && !RecordAt(gps, t)->IsValidFix(); };
+    std::vector<QVariantList> markers;
+    std::vector<int64_t> markerTimes;
+    FollowPlayTime(gps, 8000, [&](int64_t t) {
+        // The marker read back twice inside the tunnel, at least a second apart.
+        if (!inTunnel(t) || (!markerTimes.empty() && t < markerTimes.back() + 1000) ||
+            markers.size() == 2 || t > 6500)
+            return;
+        const QVariantList marker = MapMarker();
+        if (inTunnel(times_->last)) {
+            markers.push_back(marker);
+            markerTimes.push_back(t);
+        }
+    });
+    ASSERT_EQ(markers.size(), 2u) << "the marker read inside the tunnel";
+    EXPECT_EQ(markers[0], markers[1]) << "the marker moved without a fix";
+    // It stands where the last fix before the tunnel put it.
+    int64_t lastFix = -1;
+    for (size_t i = firstOfClip; i < times_->all.size() && times_->all[i] < markerTimes[0]; ++i) {
+        if (!inTunnel(times_->all[i]))
+            lastFix = times_->all[i];
+    }
+    ASSERT_GE(lastFix, 0);
+    EXPECT_TRUE(SameDegrees(markers[0], *RecordAt(gps, lastFix)))
+        << "marker " << markers[0].value(0).toDouble() << "," << markers[0].value(1).toDouble()
+        << ", last fix shown at " << lastFix << " ms";
+}
+
+bool RouteColour(const QColor& c)
+{
+    // The route's violet at half opacity over any light background.
+    return c.blue() - c.green() > 60 && c.red() - c.green() > 20;
+}
+
+TEST_F(PlayingWindow, OneGrabShowsBothPicturesAndTheRouteAndLaterBothMoved)
+{
+    const ClipGps gps = ReadClipGps(Clip("DCIM/MOVIE/MOVI0001F.MOV"));
+    ASSERT_TRUE(gps.ok);
+    OpenCard();
+    const QRect front = ScreenRect(*Controls().frontVideo).adjusted(4, 4, -4, -4);
+    const QRect rear = ScreenRect(*Controls().rearVideo).adjusted(4, 4, -4, -4);
+    const QRect map = ScreenRect(*Window().MapView());
+    QImage first;
+    ASSERT_TRUE(WaitFor([&] {
+        first = GrabScreen();
+        return CountPixels(first, front, Colourful) > front.width() * front.height() / 4 &&
+               CountPixels(first, rear, Colourful) > rear.width() * rear.height() / 4 &&
+               CountPixels(first, map, RouteColour) > 200;
+    })) << "front " << CountPixels(first, front, Colourful) << ", rear "
+        << CountPixels(first, rear, Colourful) << ", route " << CountPixels(first, map, RouteColour);
+
+    // The route drawn is the first clip's.
+    const QVariantList route = Evaluate(QStringLiteral("velmorMap.snapshot().route")).toList();
+    ASSERT_GE(route.size(), 2);
+    for (const QVariant& point : route) {
+        bool onClip = false;
+        for (const GpsSample& record : gps.records)
+            onClip = onClip || SameDegrees(point.toList(), record);
+        EXPECT_TRUE(onClip) << point.toList().value(0).toDouble() << ","
+                            << point.toList().value(1).toDouble();
+    }
+
+    QImage later;
+    EXPECT_TRUE(WaitFor([&] {
+        later = GrabScreen();
+        return ChangedPixels(first, later, front) > 50 && ChangedPixels(first, later, rear) > 50;
+    })) << "changed pixels: front " << ChangedPixels(first, later, front) << ", rear "
+        << ChangedPixels(first, later, rear);
+    EXPECT_EQ(MediaName(Front()), "MOVI0001F.MOV");
+}
+
+} // namespace
