@@ -151,13 +151,19 @@ void CPlaybackControl::StartClipSteps(int index)
     library_.SelectClip(index);
     const std::string clipPath = library_.ClipPath(index);
     startPath = FrontFileOf(clipPath);
+    PlayPair(clipPath);
+    // After the rear start, so that the label also reaches a re-created rear player.
+    StartSpeedLabel();
+}
+
+// The front player plays startPath, fitted, and the rear player the clip's rear file.
+void CPlaybackControl::PlayPair(const std::string& clipPath)
+{
     Open(front_, startPath);
     host_.FitVideos();
     Play(front_);
     lastFrontPath = startPath;
     StartRear(clipPath);
-    // After the rear start, so that the label also reaches a re-created rear player.
-    StartSpeedLabel();
 }
 
 void CPlaybackControl::StartRear(const std::string& clipPath)

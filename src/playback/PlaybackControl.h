@@ -128,6 +128,7 @@ private:
     void CancelListStart();
 
     void StartClipSteps(int index);
+    void PlayPair(const std::string& clipPath);
     void StartFirstClip();
     void PrepareOpen();
     void BeginListStart(unsigned message, int index);

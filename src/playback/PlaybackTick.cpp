@@ -112,11 +112,7 @@ void CPlaybackControl::PlayNextClip(int next)
         seekTargetMs = 0;
         return;
     }
-    Open(front_, startPath);
-    host_.FitVideos();
-    Play(front_);
-    lastFrontPath = startPath;
-    StartRear(clipPath);
+    PlayPair(clipPath);
     StartSpeedLabel();
 }
 
@@ -128,11 +124,7 @@ void CPlaybackControl::WrapToFirstClip()
     library_.SelectClip(0);
     const std::string clipPath = library_.ClipPath(0);
     startPath = FrontFileOf(clipPath);
-    Open(front_, startPath);
-    host_.FitVideos();
-    Play(front_);
-    lastFrontPath = startPath;
-    StartRear(clipPath);
+    PlayPair(clipPath);
 }
 
 // True while the slot waits to hold its first picture: it is paused at its first time past 0.
