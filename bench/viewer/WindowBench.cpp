@@ -17,7 +17,7 @@
 #include "map/HtmlMapDlg.h"
 #include "playback/IVideoPlayer.h"
 #include "playback/PlaybackControl.h"
-#include "ui/PrivateMessages.h"
+#include "playback/MessageNumbers.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/Fonts.h"

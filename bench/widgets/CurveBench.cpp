@@ -2,7 +2,7 @@
 // 1920 x 200 and reports the time per paint, and the ticks alone drawn one per column against
 // every tick stroked, after checking that both give the same picture.
 
-#include "ui/GSensorPlot.h"
+#include "telemetry/GSensorPlot.h"
 #include "widgets/GSensorCtrl.h"
 
 #include <QApplication>

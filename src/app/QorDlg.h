@@ -3,9 +3,9 @@
 #include "app/WindowTimers.h"
 #include "library/ClipLibrary.h"
 #include "playback/PlaybackHost.h"
-#include "ui/PixelGeometry.h"
-#include "ui/WindowLayout.h"
-#include "ui/WindowModes.h"
+#include "window/PixelGeometry.h"
+#include "window/WindowLayout.h"
+#include "window/WindowModes.h"
 
 #include <QIcon>
 #include <QWidget>

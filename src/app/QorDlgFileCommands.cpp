@@ -7,7 +7,7 @@
 #include "map/HtmlMapDlg.h"
 #include "parser/TextFormat.h"
 #include "playback/PlaybackControl.h"
-#include "ui/AppStrings.h"
+#include "settings/AppText.h"
 #include "ui/QocConfigDlg.h"
 #include "widgets/FolderDialog.h"
 #include "widgets/StatusBoardStatic.h"

@@ -3,11 +3,11 @@
 #include "app/QorDlg.h"
 
 #include "playback/PlaybackControl.h"
-#include "ui/PrivateMessages.h"
+#include "playback/MessageNumbers.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/GdipButton.h"
-#include "widgets/PrivateMessage.h"
+#include "widgets/PrivateMessageEvent.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -3,8 +3,8 @@
 #include "app/QorDlg.h"
 
 #include "map/HtmlMapDlg.h"
-#include "ui/VideoFit.h"
-#include "ui/WindowShape.h"
+#include "window/VideoFit.h"
+#include "window/WindowShape.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/GSensorCtrl.h"

@@ -3,7 +3,7 @@
 
 #include "map/HtmlMapDlg.h"
 #include "playback/VlcPlayer.h"
-#include "ui/WindowModes.h"
+#include "window/WindowModes.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/GSensorCtrl.h"

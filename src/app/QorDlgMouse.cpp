@@ -3,8 +3,8 @@
 #include "app/QorDlg.h"
 
 #include "map/HtmlMapDlg.h"
-#include "ui/AppStrings.h"
-#include "ui/SurfaceMouse.h"
+#include "settings/AppText.h"
+#include "window/SurfaceMouse.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/PngStatic.h"
 #include "widgets/SpeedLabelStatic.h"

@@ -4,7 +4,7 @@
 
 #include "playback/PlaybackControl.h"
 #include "playback/VlcPlayer.h"
-#include "ui/PrivateMessages.h"
+#include "playback/MessageNumbers.h"
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"
 #include "widgets/VideoSlider.h"

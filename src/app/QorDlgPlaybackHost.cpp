@@ -5,7 +5,7 @@
 #include "ui/MediaOpenDialog.h"
 #include "widgets/GdipButton.h"
 #include "widgets/PngStatic.h"
-#include "widgets/PrivateMessage.h"
+#include "widgets/PrivateMessageEvent.h"
 #include "widgets/VideoSlider.h"
 #include "widgets/VideoStatic.h"
 #include "widgets/VideoStaticBg.h"

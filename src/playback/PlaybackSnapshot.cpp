@@ -2,7 +2,7 @@
 
 #include "library/ClipLibrary.h"
 #include "playback/SnapshotNames.h"
-#include "ui/AppStrings.h"
+#include "settings/AppText.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "playback/PlaybackControl.h"
 
 #include "library/ClipLibrary.h"
-#include "ui/PrivateMessages.h"
+#include "playback/MessageNumbers.h"
 
 #include <algorithm>
 

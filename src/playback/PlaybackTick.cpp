@@ -1,8 +1,8 @@
 #include "playback/PlaybackControl.h"
 
 #include "library/ClipLibrary.h"
-#include "ui/AppStrings.h"
-#include "ui/PrivateMessages.h"
+#include "strings/AppStrings.h"
+#include "playback/MessageNumbers.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "playback/PlaybackControl.h"
 
-#include "ui/PrivateMessages.h"
+#include "playback/MessageNumbers.h"
 
 // Both callbacks run on libVLC's threads. They call no libVLC function and touch no widget
 // (reading the player's length here deadlocks against a stop): they copy the event's own values

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogUnits.h"
+#include "window/DialogUnits.h"
 
 #include <QWidget>
 

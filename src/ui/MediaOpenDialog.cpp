@@ -1,7 +1,7 @@
 #include "ui/MediaOpenDialog.h"
 
-#include "ui/AppSettings.h"
-#include "ui/AppStrings.h"
+#include "settings/AppSettings.h"
+#include "settings/AppText.h"
 #include "ui/DialogPlacement.h"
 #include "widgets/Fonts.h"
 #include "widgets/FolderDialog.h"

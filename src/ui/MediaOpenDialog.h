@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/MountTable.h"
+#include "library/MountTable.h"
 
 #include <QDialog>
 #include <QString>

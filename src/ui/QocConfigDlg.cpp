@@ -1,11 +1,11 @@
 #include "ui/QocConfigDlg.h"
 
-#include "ui/AppSettings.h"
-#include "ui/AppStrings.h"
+#include "settings/AppSettings.h"
+#include "settings/AppText.h"
 #include "ui/DialogPlacement.h"
-#include "ui/LanguageTable.h"
+#include "strings/LanguageTable.h"
 #include "widgets/Fonts.h"
-#include "widgets/PrivateMessage.h"
+#include "widgets/PrivateMessageEvent.h"
 
 #include <QComboBox>
 #include <QFont>

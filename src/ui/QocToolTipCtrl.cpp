@@ -1,7 +1,7 @@
 #include "ui/QocToolTipCtrl.h"
 
-#include "ui/AppStrings.h"
-#include "ui/ToolTipTools.h"
+#include "settings/AppText.h"
+#include "window/ToolTipTools.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

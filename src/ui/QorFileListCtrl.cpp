@@ -1,7 +1,7 @@
 #include "ui/QorFileListCtrl.h"
 
 #include "library/ListCells.h"
-#include "ui/PrivateMessages.h"
+#include "playback/MessageNumbers.h"
 
 CQorFileListCtrl::CQorFileListCtrl(QWidget* parent)
     : CQorListCtrl({121, 122, 118, 123, 120, 124}, 3, 10, UM_FILE_ACTIVATE, parent)

@@ -1,7 +1,7 @@
 #include "ui/QorGroupListCtrl.h"
 
 #include "library/ListCells.h"
-#include "ui/PrivateMessages.h"
+#include "playback/MessageNumbers.h"
 
 CQorGroupListCtrl::CQorGroupListCtrl(QWidget* parent)
     : CQorListCtrl({116, 117, 118, 119, 120}, 1, 5, UM_GROUP_ACTIVATE, parent)

@@ -1,8 +1,8 @@
 #include "ui/QorListCtrl.h"
 
-#include "ui/AppStrings.h"
+#include "settings/AppText.h"
 #include "widgets/GdiPlusBitmap.h"
-#include "widgets/PrivateMessage.h"
+#include "widgets/PrivateMessageEvent.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 
 #include "library/LibraryViews.h"
 #include "parser/ClipInfo.h"
-#include "ui/GSensorPlot.h"
-#include "ui/GSensorTimeline.h"
+#include "telemetry/GSensorPlot.h"
+#include "telemetry/GSensorTimeline.h"
 
 #include <QFont>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "widgets/PngCompassStatic.h"
 
-#include "ui/CompassFrame.h"
+#include "telemetry/CompassFrame.h"
 #include "widgets/ColorMatrix.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "widgets/SkinnedSlider.h"
 
-#include "ui/SliderClick.h"
-#include "widgets/PrivateMessage.h"
+#include "telemetry/SliderClick.h"
+#include "widgets/PrivateMessageEvent.h"
 #include "widgets/SkinPalette.h"
 
 #include <QMouseEvent>

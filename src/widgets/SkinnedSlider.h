@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PixelGeometry.h"
+#include "window/PixelGeometry.h"
 
 #include <QColor>
 #include <QSlider>

@@ -1,6 +1,6 @@
 #include "widgets/SpeedLabelStatic.h"
 
-#include "ui/SpeedText.h"
+#include "telemetry/SpeedText.h"
 #include "widgets/GlowText.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "widgets/StatusBoardStatic.h"
 
-#include "ui/StatusBoardFill.h"
+#include "telemetry/StatusBoardFill.h"
 #include "widgets/Edge3D.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "widgets/VideoSlider.h"
 
-#include "ui/PrivateMessages.h"
+#include "playback/MessageNumbers.h"
 #include "widgets/Edge3D.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "parser/TextFormat.h"
 #include "widgets/GlowText.h"
-#include "widgets/PrivateMessage.h"
+#include "widgets/PrivateMessageEvent.h"
 
 #include <QMouseEvent>
 #include <QPainter>

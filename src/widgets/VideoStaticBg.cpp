@@ -1,7 +1,7 @@
 #include "widgets/VideoStaticBg.h"
 
 #include "widgets/Edge3D.h"
-#include "widgets/PrivateMessage.h"
+#include "widgets/PrivateMessageEvent.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Starts and stops through the window at random moments must never hang it: libVLC's threads
 // report into the window while it stops and replaces their media.
 #include "app/PlayingWindowFixture.h"
-#include "widgets/PrivateMessage.h"
+#include "widgets/PrivateMessageEvent.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -6,7 +6,7 @@
 #include "playback/PlaybackControl.h"
 #include "playback/VlcPlayer.h"
 #include "playback/VlcTestSupport.h"
-#include "widgets/PrivateMessage.h"
+#include "widgets/PrivateMessageEvent.h"
 
 #include <QDateTime>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // the real map page, and the telemetry widgets following the picture.
 #include "app/PlayingWindowFixture.h"
 #include "ui/MediaOpenDialog.h"
-#include "widgets/PrivateMessage.h"
+#include "widgets/PrivateMessageEvent.h"
 #include "widgets/VideoStatic.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/TempDir.h"
-#include "ui/AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include <cstdlib>
 #include <filesystem>

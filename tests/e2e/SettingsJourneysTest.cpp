@@ -3,7 +3,7 @@
 #include "e2e/DemoCard.h"
 #include "e2e/ViewerJourney.h"
 #include "map/HtmlMapDlg.h"
-#include "ui/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "ui/QocConfigDlg.h"
 #include "ui/QocToolTipCtrl.h"
 #include "ui/QorFileListCtrl.h"

@@ -5,7 +5,7 @@
 #include "map/HtmlMapDlg.h"
 #include "playback/VlcPlayer.h"
 #include "playback/VlcTestSupport.h"
-#include "ui/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "ui/MediaOpenDialog.h"
 #include "widgets/GdipButton.h"
 

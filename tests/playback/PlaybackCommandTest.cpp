@@ -2,7 +2,7 @@
 
 #include "PlaybackFixture.h"
 
-#include "ui/AppStrings.h"
+#include "settings/AppText.h"
 
 #include <filesystem>
 

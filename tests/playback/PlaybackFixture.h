@@ -8,7 +8,7 @@
 #include "library/TempFolder.h"
 #include "playback/PlaybackControl.h"
 #include "support/CameraClip.h"
-#include "ui/PrivateMessages.h"
+#include "playback/MessageNumbers.h"
 
 #include <gtest/gtest.h>
 

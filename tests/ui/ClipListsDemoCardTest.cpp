@@ -3,11 +3,11 @@
 // clip are marked apart from the selection.
 
 #include "ListTestSupport.h"
-#include "SettingsFolder.h"
+#include "support/SettingsFolder.h"
 #include "library/ClipLibrary.h"
 #include "library/KmlTestTools.h"
 #include "support/TempDir.h"
-#include "ui/LanguageTable.h"
+#include "strings/LanguageTable.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 

@@ -3,9 +3,9 @@
 // scrolling, header clicks and double-clicks.
 
 #include "ListTestSupport.h"
-#include "SettingsFolder.h"
-#include "ui/LanguageTable.h"
-#include "ui/PrivateMessages.h"
+#include "support/SettingsFolder.h"
+#include "strings/LanguageTable.h"
+#include "playback/MessageNumbers.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/WidgetTestSupport.h"

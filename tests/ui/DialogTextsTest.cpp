@@ -1,8 +1,8 @@
 #include "ui/MediaOpenDialog.h"
 #include "ui/QocConfigDlg.h"
 
-#include "ui/LanguageTable.h"
-#include "ui/SettingsFolder.h"
+#include "strings/LanguageTable.h"
+#include "support/SettingsFolder.h"
 
 #include <QAbstractButton>
 #include <QDir>

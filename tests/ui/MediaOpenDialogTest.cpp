@@ -1,7 +1,7 @@
 #include "ui/MediaOpenDialog.h"
 
 #include "ui/DialogTestSupport.h"
-#include "ui/SettingsFolder.h"
+#include "support/SettingsFolder.h"
 
 #include <QComboBox>
 #include <QDir>

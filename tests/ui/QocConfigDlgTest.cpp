@@ -1,8 +1,8 @@
 #include "ui/QocConfigDlg.h"
 
 #include "ui/DialogTestSupport.h"
-#include "ui/SettingsFolder.h"
-#include "ui/PrivateMessages.h"
+#include "support/SettingsFolder.h"
+#include "playback/MessageNumbers.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 // The main window's tooltips: registration across language changes, what a tooltip shows, and
 // the speed read-out's tool found by position.
 
-#include "SettingsFolder.h"
-#include "ui/AppStrings.h"
-#include "ui/LanguageTable.h"
+#include "support/SettingsFolder.h"
+#include "settings/AppText.h"
+#include "strings/LanguageTable.h"
 #include "ui/QocToolTipCtrl.h"
-#include "ui/ToolTipTools.h"
+#include "window/ToolTipTools.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/PrivateMessage.h"
+#include "widgets/PrivateMessageEvent.h"
 
 #include <QApplication>
 #include <QImage>

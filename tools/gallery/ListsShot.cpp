@@ -4,8 +4,8 @@
 // a tooltip, and writes the picture. For looking at the lists as a user sees them.
 
 #include "library/ClipLibrary.h"
-#include "ui/AppSettings.h"
-#include "ui/LanguageTable.h"
+#include "settings/AppSettings.h"
+#include "strings/LanguageTable.h"
 #include "ui/QocToolTipCtrl.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"

@@ -1,0 +1,170 @@
+#include "window/DialogUnits.h"
+#include "window/WindowLayout.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+static std::ostream& operator<<(std::ostream& os, const PixelRect& r)
+{
+    return os << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")";
+}
+
+namespace {
+
+struct Row {
+    const char* name;
+    PixelRect MainWindowLayout::*member;
+    PixelRect expected;
+};
+
+void ExpectRows(const MainWindowLayout& layout, std::initializer_list<Row> rows)
+{
+    for (const Row& row : rows)
+        EXPECT_EQ(layout.*(row.member), row.expected) << row.name;
+}
+
+#define ROW(member, l, t, r, b) Row{#member, &MainWindowLayout::member, PixelRect{l, t, r, b}}
+
+TEST(DialogUnits, ConvertsEachEdgeOnItsOwn)
+{
+    EXPECT_EQ(DluToPixelY(252 + 44) - DluToPixelY(252), 71) << "curve height";
+    EXPECT_EQ(DluRectToPixels(258, 7, 19, 16), (PixelRect{387, 11, 416, 37})) << "GPS indicator";
+    EXPECT_EQ(DluRectToPixels(396, 1, 60, 20), (PixelRect{594, 2, 684, 34})) << "speed read-out";
+    EXPECT_EQ(DluRectToPixels(0, 0, 620, 414), (PixelRect{0, 0, 930, 673})) << "template";
+    EXPECT_EQ(DluToPixelX(317), 476) << "a half rounds up";
+    EXPECT_EQ(DluToPixelY(5), 8);
+}
+
+TEST(WindowLayout, DefaultsAt800x560)
+{
+    const MainWindowLayout layout = ComputeLayout(800, 560, LayoutState{});
+    ExpectRows(layout, {
+        ROW(mapView, 555, 48, 795, 288),
+        ROW(fileList, 555, 293, 795, 496),
+        ROW(panelSplitterRect, 550, 48, 555, 496),
+        ROW(mapSplitterRect, 555, 48, 795, 496),
+        ROW(groupSplitterRect, 5, 366, 549, 371),
+        ROW(frontBackground, 5, 48, 272, 270),
+        ROW(rearBackground, 272, 48, 549, 270),
+        ROW(positionSlider, 5, 270, 549, 290),
+        ROW(gsensorCurve, 5, 295, 549, 366),
+        ROW(groupList, 5, 371, 549, 496),
+        ROW(progressPanel, 5, 240, 272, 270),
+        ROW(closeButton, 768, 2, 793, 27),
+        ROW(maximizeButton, 741, 2, 766, 27),
+        ROW(minimizeButton, 714, 2, 739, 27),
+        ROW(aboutButton, 687, 2, 712, 27),
+        ROW(largeButton, 641, 11, 657, 27),
+        ROW(mediumButton, 621, 11, 637, 27),
+        ROW(smallButton, 601, 11, 617, 27),
+        ROW(openButton, 8, 516, 56, 552),
+        ROW(configButton, 200, 516, 248, 552),
+        ROW(slowerButton, 268, 512, 308, 552),
+        ROW(stopButton, 309, 512, 349, 552),
+        ROW(playButton, 350, 504, 398, 552),
+        ROW(fasterButton, 399, 512, 439, 552),
+        ROW(soundButton, 450, 520, 462, 544),
+        ROW(volumeSlider, 464, 524, 544, 544),
+        ROW(loopButton, 605, 520, 637, 552),
+        ROW(kmlButton, 639, 520, 671, 552),
+        ROW(unlockButton, 741, 520, 773, 552),
+        ROW(gpsIndicator, 387, 11, 416, 37),
+        ROW(logo, 13, 4, 167, 69),
+        ROW(compass, 476, 8, 508, 40),
+        ROW(speedReadout, 594, 2, 684, 34),
+        ROW(sparePicture, 11, 3, 44, 28),
+    });
+    EXPECT_TRUE(layout.mapShown);
+    EXPECT_TRUE(layout.curveShown);
+    EXPECT_FALSE(layout.fullView);
+}
+
+TEST(WindowLayout, At1280x720WithAndWithoutMapAndCurve)
+{
+    ExpectRows(ComputeLayout(1280, 720, LayoutState{}), {
+        ROW(mapView, 1035, 48, 1275, 288),
+        ROW(frontBackground, 5, 48, 512, 430),
+        ROW(gsensorCurve, 5, 455, 1029, 526),
+    });
+
+    LayoutState off;
+    off.mapEnabled = false;
+    off.gsensorEnabled = false;
+    off.mapSplitterRect = {1035, 48, 1275, 600};
+    const MainWindowLayout layout = ComputeLayout(1280, 720, off);
+    ExpectRows(layout, {
+        ROW(fileList, 1035, 48, 1275, 656),
+        ROW(groupList, 5, 526, 1029, 656),
+        ROW(mapView, 1035, 0, 1275, 0),
+        ROW(mapSplitterRect, 1035, 48, 1275, 600),
+    });
+    EXPECT_FALSE(layout.mapShown);
+    EXPECT_FALSE(layout.curveShown);
+}
+
+TEST(WindowLayout, CurveOffGrowsTheVideosAndTheGroupList)
+{
+    LayoutState state;
+    state.gsensorEnabled = false;
+    ExpectRows(ComputeLayout(800, 560, state), {
+        ROW(frontBackground, 5, 48, 272, 341),
+        ROW(positionSlider, 5, 341, 549, 361),
+        ROW(groupList, 5, 366, 549, 496), // 130 = 120 + 10 high; 125 with the curve
+        ROW(groupSplitterRect, 5, 361, 549, 366),
+    });
+}
+
+TEST(WindowLayout, SplittersStopAtTheirLimits)
+{
+    struct Case {
+        const char* name;
+        int rightPanelWidth, mapHeight, groupListHeight;
+        std::initializer_list<Row> rows;
+    };
+    const Case cases[] = {
+        {"map dragged to the top: 20 high", 240, -48, 120,
+         {ROW(mapView, 555, 48, 795, 68), ROW(fileList, 555, 73, 795, 496)}},
+        {"map dragged to the bottom: H - 127", 240, 552, 120,
+         {ROW(mapView, 555, 48, 795, 481), ROW(fileList, 555, 486, 795, 496)}},
+        {"group list dragged to the bottom: 20", 240, 240, -114,
+         {ROW(frontBackground, 5, 48, 272, 370), ROW(groupList, 5, 471, 549, 496)}},
+        {"group list dragged to the top: H - 152 - gh", 240, 240, 486,
+         {ROW(frontBackground, 5, 48, 272, 53), ROW(gsensorCurve, 5, 78, 549, 149)}},
+        {"right column dragged to the right edge: 20 wide", -10, 240, 120,
+         {ROW(mapView, 775, 48, 795, 288), ROW(panelSplitterRect, 770, 48, 775, 496),
+          ROW(frontBackground, 5, 48, 382, 270), ROW(rearBackground, 382, 48, 769, 270)}},
+        {"right column dragged to the left edge: W - 20 wide, videos empty", 790, 240, 120,
+         {ROW(mapView, 15, 48, 795, 288), ROW(panelSplitterRect, 10, 48, 15, 496),
+          ROW(frontBackground, 5, 48, 5, 270), ROW(rearBackground, 2, 48, 9, 270),
+          ROW(positionSlider, 5, 270, 9, 290), ROW(progressPanel, 5, 240, 5, 270)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutState state;
+        state.rightPanelWidth = c.rightPanelWidth;
+        state.mapHeight = c.mapHeight;
+        state.groupListHeight = c.groupListHeight;
+        ExpectRows(ComputeLayout(800, 560, state), c.rows);
+    }
+}
+
+TEST(WindowLayout, FullViewMovesOnlyTheVideoBackgrounds)
+{
+    LayoutState state;
+    state.fullView = true;
+    state.fullViewVideo = 2;
+    state.monitorInClient = {-120, -40, 1800, 1040};
+    state.mapSplitterRect = {555, 48, 795, 496};
+    const MainWindowLayout layout = ComputeLayout(1920, 1079, state);
+    EXPECT_TRUE(layout.fullView);
+    ExpectRows(layout, {
+        ROW(frontBackground, -120, -40, 1800, 1040),
+        ROW(rearBackground, -120, -40, 1800, 1040),
+        ROW(mapSplitterRect, 555, 48, 795, 496),
+        ROW(closeButton, 0, 0, 0, 0),
+        ROW(groupSplitterRect, 0, 0, 0, 0),
+        ROW(panelSplitterRect, 0, 0, 0, 0),
+    });
+}
+
+} // namespace
