@@ -69,25 +69,25 @@ class CHeartbeat {
 public:
     CHeartbeat()
     {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { Beat(); });
-        m_timer.start(1);
-        m_clock.start();
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Beat(); });
+        timer_.start(1);
+        clock_.start();
     }
     // Counts the time since the last beat, as when the caller has just blocked the loop.
     void Beat()
     {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
-        m_last = now;
+        const qint64 now = clock_.nsecsElapsed();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
     }
-    double ElapsedMs() const { return m_clock.nsecsElapsed() / 1e6; }
-    double LongestGapMs() const { return m_longest / 1e6; }
+    double ElapsedMs() const { return clock_.nsecsElapsed() / 1e6; }
+    double LongestGapMs() const { return longest_ / 1e6; }
 
 private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0, m_longest = 0;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0, longest_ = 0;
 };
 
 // Runs send() and waits until the page holds every point, measuring as described above.

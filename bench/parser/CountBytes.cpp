@@ -15,15 +15,17 @@ public:
     uint64_t Size() const override { return inner_.Size(); }
     size_t ReadAt(uint64_t offset, uint8_t* dst, size_t n) override
     {
-        bytes += n;
-        ++reads;
+        bytes_ += n;
+        ++reads_;
         return inner_.ReadAt(offset, dst, n);
     }
-    uint64_t bytes = 0;
-    uint64_t reads = 0;
+    uint64_t Bytes() const { return bytes_; }
+    uint64_t Reads() const { return reads_; }
 
 private:
     ByteSource& inner_;
+    uint64_t bytes_ = 0;
+    uint64_t reads_ = 0;
 };
 
 } // namespace
@@ -42,8 +44,8 @@ int main(int argc, char** argv)
         CQorClipParser& parser = name.ends_with(".AVI") ? static_cast<CQorClipParser&>(avi) : mov;
         if (parser.ParseSource(counting) == 0)
             ++clips;
-        bytes += counting.bytes;
-        reads += counting.reads;
+        bytes += counting.Bytes();
+        reads += counting.Reads();
     }
     std::printf("%" PRIu64 " clips parsed, %" PRIu64 " bytes in %" PRIu64 " reads asked for\n", clips, bytes, reads);
     return 0;

@@ -16,8 +16,8 @@ namespace {
 // The two list views as text: each added row is kept as its cells.
 class TextLists : public IGroupListView, public IClipListView {
 public:
-    std::vector<std::vector<std::string>> groupRows;
-    std::vector<std::vector<std::string>> clipRows;
+    const std::vector<std::vector<std::string>>& GroupRows() const { return groupRows_; }
+    const std::vector<std::vector<std::string>>& ClipRows() const { return clipRows_; }
 
     void DeleteAllRows() override {}
     void SetRowHighlight(int, bool) override {}
@@ -27,8 +27,8 @@ public:
                      uint64_t totalBytes, int lockImage, int64_t startTime) override
     {
         const GroupCells cells = GroupRowCells(groupNumber, resolution, totalMs, totalBytes, startTime);
-        groupRows.emplace_back(cells.begin(), cells.end());
-        groupRows.back().push_back(LockText(lockImage));
+        groupRows_.emplace_back(cells.begin(), cells.end());
+        groupRows_.back().push_back(LockText(lockImage));
         return true;
     }
     bool AddClipRow(int groupNumber, int indexInGroup, const std::string& folder,
@@ -37,8 +37,8 @@ public:
     {
         const ClipCells cells =
             ClipRowCells(groupNumber, indexInGroup, folder, name, lengthMs, bytes, startTime);
-        clipRows.emplace_back(cells.begin(), cells.end());
-        clipRows.back().push_back(LockText(lockImage));
+        clipRows_.emplace_back(cells.begin(), cells.end());
+        clipRows_.back().push_back(LockText(lockImage));
         return true;
     }
 
@@ -49,6 +49,9 @@ private:
         return std::string(lockImage & ClipEntry::kNameLock ? "G" : "") +
                (lockImage & ClipEntry::kReadOnlyLock ? "M" : "");
     }
+
+    std::vector<std::vector<std::string>> groupRows_;
+    std::vector<std::vector<std::string>> clipRows_;
 };
 
 void PrintTable(const std::vector<std::string>& header,
@@ -68,10 +71,10 @@ void PrintTable(const std::vector<std::string>& header,
 void PrintText(int filesSeen, const TextLists& lists)
 {
     std::printf("%s", FormatC("files seen: %d\n\n", filesSeen).c_str());
-    PrintTable({"Group", "Resolution", "Start Time", "Length", "File Size", "Lock"}, lists.groupRows);
+    PrintTable({"Group", "Resolution", "Start Time", "Length", "File Size", "Lock"}, lists.GroupRows());
     std::printf("\n");
     PrintTable({"ID", "File Name", "Start Time", "End Time", "File Size", "Folder", "Lock"},
-               lists.clipRows);
+               lists.ClipRows());
 }
 
 void PrintJson(const CClipLibrary& library, int filesSeen)

@@ -45,7 +45,7 @@ QWidget* FindControl(QWidget* parent, int id)
 } // namespace
 
 CHtmlMapDlg::CHtmlMapDlg(QWidget* parent)
-    : QWidget(parent), m_config{{}, kDefaultMapTiles, kDefaultChinaMapTiles}
+    : QWidget(parent), config_{{}, kDefaultMapTiles, kDefaultChinaMapTiles}
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -54,34 +54,34 @@ CHtmlMapDlg::CHtmlMapDlg(QWidget* parent)
         CreateWebView();
     else
         CreateNotice(refusal);
-    layout->addWidget(m_view ? static_cast<QWidget*>(m_view) : m_notice);
+    layout->addWidget(view_ ? static_cast<QWidget*>(view_) : notice_);
 }
 
 void CHtmlMapDlg::CreateWebView()
 {
-    m_view = new QWebEngineView(this);
-    m_view->setPage(new CSilentMapPage(MapWebProfile(), m_view));
-    m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    m_view->installEventFilter(this);
-    for (QWidget* child : m_view->findChildren<QWidget*>())
+    view_ = new QWebEngineView(this);
+    view_->setPage(new CSilentMapPage(MapWebProfile(), view_));
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    view_->installEventFilter(this);
+    for (QWidget* child : view_->findChildren<QWidget*>())
         child->installEventFilter(this);
-    connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &CHtmlMapDlg::OnLoadingChanged);
+    connect(view_->page(), &QWebEnginePage::loadingChanged, this, &CHtmlMapDlg::OnLoadingChanged);
     UpdateConfigScript();
 }
 
 void CHtmlMapDlg::CreateNotice(const QString& text)
 {
-    m_notice = new QLabel(text, this);
-    m_notice->setTextFormat(Qt::PlainText);
-    m_notice->setWordWrap(true);
-    m_notice->setAlignment(Qt::AlignCenter);
-    m_notice->setMargin(12);
+    notice_ = new QLabel(text, this);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setMargin(12);
     // Its own colours: readable on the skin's near-black as on any other background.
-    QPalette colours = m_notice->palette();
+    QPalette colours = notice_->palette();
     colours.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
     colours.setColor(QPalette::WindowText, QColor(0xd8, 0xd8, 0xd8));
-    m_notice->setPalette(colours);
-    m_notice->setAutoFillBackground(true);
+    notice_->setPalette(colours);
+    notice_->setAutoFillBackground(true);
 }
 
 CHtmlMapDlg::~CHtmlMapDlg() = default;
@@ -107,26 +107,26 @@ int CHtmlMapDlg::PageForMapOption(int option)
 
 void CHtmlMapDlg::SetMapKey(const std::string& key)
 {
-    m_config.googleKey = key;
+    config_.googleKey = key;
     UpdateConfigScript();
 }
 
 void CHtmlMapDlg::SetTileTemplates(const std::string& tiles, const std::string& tilesChina)
 {
-    m_config.tiles = tiles;
-    m_config.tilesChina = tilesChina;
+    config_.tiles = tiles;
+    config_.tilesChina = tilesChina;
     UpdateConfigScript();
 }
 
 bool CHtmlMapDlg::LoadFromResource(int resourceId)
 {
     const QUrl url = MapPageUrl(resourceId);
-    if (!m_view || url.isEmpty())
+    if (!view_ || url.isEmpty())
         return false;
     // From here until the new page has loaded, statements wait for it.
-    m_pageLoaded = false;
-    m_requestedUrl = url;
-    m_view->load(url);
+    pageLoaded_ = false;
+    requestedUrl_ = url;
+    view_->load(url);
     return true;
 }
 
@@ -137,10 +137,10 @@ bool CHtmlMapDlg::ShowPosition(double rawLatDdmm, double rawLonDdmm)
 
 bool CHtmlMapDlg::RunScript(const std::string& statement)
 {
-    if (!m_view)
+    if (!view_)
         return true;
-    m_statements.Push(statement);
-    if (m_pageLoaded)
+    statements_.Push(statement);
+    if (pageLoaded_)
         ScheduleFlush();
     return true;
 }
@@ -151,42 +151,42 @@ void CHtmlMapDlg::OnLoadingChanged(const QWebEngineLoadingInfo& info)
     // by a newer one) must not release the statements meant for the new page.
     const bool finished = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus
                           || info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
-    if (!finished || info.url() != m_requestedUrl)
+    if (!finished || info.url() != requestedUrl_)
         return;
-    m_pageLoaded = true;
+    pageLoaded_ = true;
     ScheduleFlush();
     emit PageLoaded();
 }
 
 void CHtmlMapDlg::ScheduleFlush()
 {
-    if (m_flushScheduled)
+    if (flushScheduled_)
         return;
-    m_flushScheduled = true;
+    flushScheduled_ = true;
     QMetaObject::invokeMethod(this, &CHtmlMapDlg::FlushStatements, Qt::QueuedConnection);
 }
 
 void CHtmlMapDlg::FlushStatements()
 {
-    m_flushScheduled = false;
-    if (!m_pageLoaded)
+    flushScheduled_ = false;
+    if (!pageLoaded_)
         return;
-    while (!m_statements.Empty())
-        m_view->page()->runJavaScript(BatchScript(m_statements.TakeBatch(kBatchSize)));
+    while (!statements_.Empty())
+        view_->page()->runJavaScript(BatchScript(statements_.TakeBatch(kBatchSize)));
 }
 
 void CHtmlMapDlg::UpdateConfigScript()
 {
-    if (!m_view)
+    if (!view_)
         return;
-    QWebEngineScriptCollection& scripts = m_view->page()->scripts();
+    QWebEngineScriptCollection& scripts = view_->page()->scripts();
     for (const QWebEngineScript& old : scripts.find(kConfigScriptName))
         scripts.remove(old);
     QWebEngineScript script;
     script.setName(kConfigScriptName);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
-    script.setSourceCode(MapConfigScript(m_config));
+    script.setSourceCode(MapConfigScript(config_));
     scripts.insert(script);
 }
 

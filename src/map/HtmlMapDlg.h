@@ -41,8 +41,8 @@ public:
     bool CreateInPlaceholder(QWidget* parent);
 
     // 0 = "Google Map" (page 143), 1 = "China Map" (page 145); 0 after construction.
-    void SetMapOption(int option) { m_mapOption = option; }
-    int MapOption() const { return m_mapOption; }
+    void SetMapOption(int option) { mapOption_ = option; }
+    int MapOption() const { return mapOption_; }
     // The page of a map option: 145 for 1, 143 for every other value.
     static int PageForMapOption(int option);
 
@@ -60,11 +60,11 @@ public:
     // Runs one statement (UTF-8) on the page. Returns true.
     bool RunScript(const std::string& statement) override;
 
-    bool IsPageLoaded() const { return m_pageLoaded; }
+    bool IsPageLoaded() const { return pageLoaded_; }
     // The web view; null when the web engine cannot run in this process.
-    QWebEngineView* WebView() const { return m_view; }
+    QWebEngineView* WebView() const { return view_; }
     // The plain-words notice shown instead of the map; null when the map can be shown.
-    QLabel* Notice() const { return m_notice; }
+    QLabel* Notice() const { return notice_; }
 
 signals:
     // The requested page has finished loading (and its queued statements are on their way).
@@ -83,12 +83,12 @@ private:
     void FlushStatements();
     void UpdateConfigScript();
 
-    QWebEngineView* m_view = nullptr;
-    QLabel* m_notice = nullptr;
-    int m_mapOption = 0;
-    MapPageConfig m_config;
-    QUrl m_requestedUrl;
-    bool m_pageLoaded = false;
-    bool m_flushScheduled = false;
-    CMapStatementQueue m_statements{kMaxPendingStatements};
+    QWebEngineView* view_ = nullptr;
+    QLabel* notice_ = nullptr;
+    int mapOption_ = 0;
+    MapPageConfig config_;
+    QUrl requestedUrl_;
+    bool pageLoaded_ = false;
+    bool flushScheduled_ = false;
+    CMapStatementQueue statements_{kMaxPendingStatements};
 };

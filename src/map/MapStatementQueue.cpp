@@ -5,23 +5,23 @@
 
 void CMapStatementQueue::Push(std::string statement)
 {
-    if (m_capacity == 0) {
-        ++m_dropped;
+    if (capacity_ == 0) {
+        ++dropped_;
         return;
     }
-    if (m_statements.size() == m_capacity) {
-        m_statements.pop_front();
-        ++m_dropped;
+    if (statements_.size() == capacity_) {
+        statements_.pop_front();
+        ++dropped_;
     }
-    m_statements.push_back(std::move(statement));
+    statements_.push_back(std::move(statement));
 }
 
 std::vector<std::string> CMapStatementQueue::TakeBatch(std::size_t maxCount)
 {
-    const auto end = m_statements.begin()
-                     + static_cast<std::ptrdiff_t>(std::min(maxCount, m_statements.size()));
-    std::vector<std::string> batch(std::make_move_iterator(m_statements.begin()),
+    const auto end = statements_.begin()
+                     + static_cast<std::ptrdiff_t>(std::min(maxCount, statements_.size()));
+    std::vector<std::string> batch(std::make_move_iterator(statements_.begin()),
                                    std::make_move_iterator(end));
-    m_statements.erase(m_statements.begin(), end);
+    statements_.erase(statements_.begin(), end);
     return batch;
 }

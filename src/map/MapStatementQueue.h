@@ -10,18 +10,18 @@
 // statement makes room for the new one.
 class CMapStatementQueue {
 public:
-    explicit CMapStatementQueue(std::size_t capacity) : m_capacity(capacity) {}
+    explicit CMapStatementQueue(std::size_t capacity) : capacity_(capacity) {}
 
     void Push(std::string statement);
     // Removes and returns up to maxCount statements from the front.
     std::vector<std::string> TakeBatch(std::size_t maxCount);
 
-    bool Empty() const { return m_statements.empty(); }
-    std::size_t Size() const { return m_statements.size(); }
-    std::size_t Dropped() const { return m_dropped; }
+    bool Empty() const { return statements_.empty(); }
+    std::size_t Size() const { return statements_.size(); }
+    std::size_t Dropped() const { return dropped_; }
 
 private:
-    std::size_t m_capacity;
-    std::size_t m_dropped = 0;
-    std::deque<std::string> m_statements;
+    std::size_t capacity_;
+    std::size_t dropped_ = 0;
+    std::deque<std::string> statements_;
 };

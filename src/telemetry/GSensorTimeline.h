@@ -21,7 +21,6 @@ public:
 
     // The number of samples held; changing it recomputes nothing.
     void SetSampleCount(size_t count) { sampleCount_ = count; }
-    size_t SampleCount() const { return sampleCount_; }
 
     // Samples per ms. A rate that is not finite and positive is kept as 0: the clip then has no
     // time base (length 0) and no sample is placed on the time axis.

@@ -3,9 +3,9 @@
 #include "app/QorDlg.h"
 #include "app/WindowTestEnvironment.h"
 #include "library/ClipLibrary.h"
-#include "library/KmlTestTools.h"
 #include "support/DemoCard.h"
 #include "support/ModalAnswerer.h"
+#include "support/RunProgram.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/GdipButton.h"
 #include "widgets/StatusBoardStatic.h"
@@ -224,10 +224,11 @@ TEST_F(FileCommands, KmlWritesWhatTheCommandLineToolWritesAndShowsThePathLiteral
     // The command-line tool writes the same bytes for the same clip.
     const fs::path cliFolder = environment_.Root() / "cli-kml";
     int status = -1;
-    RunCommand(std::string(std::getenv("VELMOR_BINARY_DIR")) + "/src/cli/velmor-clips kml --out " +
-                   ShellQuote(cliFolder.string()) + " " +
-                   ShellQuote(clip.string()),
-               &status);
+    fixture::RunCommand(std::string(std::getenv("VELMOR_BINARY_DIR")) +
+                            "/src/cli/velmor-clips kml --out " +
+                            fixture::ShellQuote(cliFolder.string()) + " " +
+                            fixture::ShellQuote(clip.string()),
+                        &status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(Bytes(cliFolder / written.filename()), Bytes(written));
 }

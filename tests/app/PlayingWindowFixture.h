@@ -9,6 +9,7 @@
 #include "map/HtmlMapDlg.h"
 #include "playback/IVideoPlayer.h"
 #include "playback/PlaybackControl.h"
+#include "support/DemoCard.h"
 #include "support/ModalAnswerer.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
@@ -33,11 +34,9 @@ class PlayingWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        const std::filesystem::path shared = SharedDemoCard();
-        ASSERT_FALSE(shared.empty()) << "the demo card could not be built";
         environment_ = std::make_unique<WindowTestEnvironment>();
         card_ = environment_->Root() / "card";
-        std::filesystem::copy(shared, card_, std::filesystem::copy_options::recursive);
+        ASSERT_NO_THROW(CopyDemoCard(card_)) << "the demo card could not be built";
         answerer_ = std::make_unique<CModalAnswerer>();
         watchdog_ = std::make_unique<UiWatchdog>(60);
         window_ = std::make_unique<CQorDlg>();

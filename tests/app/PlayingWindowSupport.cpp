@@ -24,61 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// What identifies the card tool's build: its size and time of change.
-std::string ToolStamp(const fs::path& tool)
-{
-    std::error_code error;
-    const auto size = fs::file_size(tool, error);
-    const auto time = fs::last_write_time(tool, error);
-    if (error)
-        return {};
-    return std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
-}
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::string text;
-    std::getline(in, text);
-    return text;
-}
-
-fs::path BuildSharedCard()
-{
-    const char* binary = std::getenv("VELMOR_BINARY_DIR");
-    if (!binary)
-        return {};
-    const fs::path tool = fs::path(binary) / "tools/demo-card/velmor-demo-card";
-    const fs::path cache = fs::path(binary) / "tests/app/playing-window-card";
-    const std::string stamp = ToolStamp(tool);
-    if (stamp.empty())
-        return {};
-    if (ReadText(cache / "stamp") == stamp && fs::is_directory(cache / "card"))
-        return cache / "card";
-    // Built aside and renamed, so an interrupted build never counts as a card.
-    const fs::path aside = cache.string() + ".building-" + std::to_string(getpid());
-    std::error_code ignored;
-    fs::remove_all(aside, ignored);
-    fs::create_directories(aside / "card");
-    const std::string command =
-        Quote(tool.string()) + " " + Quote((aside / "card").string()) + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return {};
-    std::ofstream(aside / "stamp") << stamp << "\n";
-    // The read-only clip must not keep the old copy from going.
-    fs::remove_all(cache, ignored);
-    fs::rename(aside, cache);
-    return cache / "card";
-}
-
 int64_t NowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -92,12 +37,6 @@ libvlc_media_player_t* VlcOf(const IVideoPlayer& player)
 }
 
 } // namespace
-
-fs::path SharedDemoCard()
-{
-    static const fs::path card = BuildSharedCard();
-    return card;
-}
 
 ClipGps ReadClipGps(const fs::path& clip)
 {

@@ -18,10 +18,6 @@ class CQorDlg;
 class IVideoPlayer;
 class QWidget;
 
-// The demo card, built once and kept in the build tree for every test of the program (each
-// test copies it); built again when the card tool changes. Empty on failure.
-std::filesystem::path SharedDemoCard();
-
 // A clip's GPS records as the card holds them, decoded from its telemetry block.
 struct ClipGps {
     std::vector<GpsSample> records;

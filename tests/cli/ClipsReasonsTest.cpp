@@ -102,7 +102,7 @@ TEST(ClipsReasons, EveryCommandGivesTheTrueReason)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.args.back());
-        const clips::Run result = run(c.args);
+        const fixture::ProgramRun result = run(c.args);
         EXPECT_EQ(result.exit, 1);
         EXPECT_EQ(result.err, "velmor-clips: " + c.path + ": " + c.reason + "\n");
         // info lists every file, the failed ones with the reason; the others print nothing.
@@ -126,7 +126,7 @@ TEST(ClipsReasons, ScanSkipsWhatCannotBeReadBelowTheRootAndSaysSo)
     chmod((run / "card/DCIM/LOCK").c_str(), 0000);
     chmod((run / "card/FILE0003.MOV").c_str(), 0000);
 
-    const clips::Run result = run({"scan", (run / "card").string()});
+    const fixture::ProgramRun result = run({"scan", (run / "card").string()});
     EXPECT_EQ(result.exit, 0);
     const std::string card = (run / "card").string();
     EXPECT_EQ(Lines(result.err),
@@ -160,9 +160,9 @@ TEST(ClipsReasons, ScanReportsAClipBelowAPathTooLongToOpen)
     ASSERT_EQ(write(file, clip.data(), clip.size()), static_cast<ssize_t>(clip.size()));
     close(file);
 
-    const clips::Run result = clips::RunClips({"scan", card.path().string()});
+    const fixture::ProgramRun result = clips::RunClips({"scan", card.path().string()});
     // The folders are many levels deep: let rm, which walks relative to each folder, remove them.
-    std::system(("rm -rf " + clips::Quote((card / level).string())).c_str());
+    std::system(("rm -rf " + fixture::ShellQuote((card / level).string())).c_str());
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.err, "velmor-clips: " + path + "/FILE0001.MOV: skipped: File name too long\n");
     EXPECT_NE(result.out.find("files seen: 1\n"), std::string::npos) << result.out;

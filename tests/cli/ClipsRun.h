@@ -3,67 +3,27 @@
 // Runs the built velmor-clips as a user runs it, optionally as an unprivileged user: tests run
 // as root, which reads and writes through every permission bit.
 
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace clips {
-
-struct Run {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-inline std::string Quote(const std::string& arg)
-{
-    std::string quoted = "'";
-    for (const char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-inline std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 inline std::string Binary()
 {
     return std::string(VELMOR_BINARY_DIR) + "/src/cli/velmor-clips";
 }
 
-// Runs program with the arguments; command prefixes it (an environment or a user switch).
-inline Run RunProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& prefix = "")
+inline fixture::ProgramRun RunClips(const std::vector<std::string>& args,
+                                    const std::string& prefix = "")
 {
-    const fixture::TempDir capture;
-    std::string command = prefix + Quote(program);
-    for (const std::string& a : args)
-        command += " " + Quote(a);
-    command += " >" + Quote((capture / "out").string()) + " 2>" + Quote((capture / "err").string());
-    const int status = std::system(command.c_str());
-    Run run;
-    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(capture / "out");
-    run.err = Slurp(capture / "err");
-    return run;
-}
-
-inline Run RunClips(const std::vector<std::string>& args, const std::string& prefix = "")
-{
-    return RunProgram(Binary(), args, prefix);
+    return fixture::RunProgram(Binary(), args, prefix);
 }
 
 // A temporary folder that an unprivileged user can reach, with a copy of velmor-clips in it
@@ -92,11 +52,11 @@ public:
     const std::filesystem::path& path() const { return folder_.path(); }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return folder_ / name; }
 
-    Run operator()(const std::vector<std::string>& args) const
+    fixture::ProgramRun operator()(const std::vector<std::string>& args) const
     {
         const std::string prefix =
             geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-        return RunProgram((folder_ / "bin" / "velmor-clips").string(), args, prefix);
+        return fixture::RunProgram((folder_ / "bin" / "velmor-clips").string(), args, prefix);
     }
 
 private:

@@ -1,49 +1,25 @@
 // velmor-clips scan and gps, run as a user runs them: the built program over files on disk.
-#include "library/TempFolder.h"
 #include "parser/DecodingRules.h"
 #include "support/CameraClip.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
 
 #include <ctime>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 using fixture::CameraClip;
 using fixture::GpsRecord;
+using fixture::ProgramRun;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-};
-
-std::string Quote(const std::string& arg)
+// Runs velmor-clips with the arguments.
+ProgramRun Clips(const std::vector<std::string>& args)
 {
-    std::string quoted = "'";
-    for (const char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// Runs velmor-clips with the arguments; standard error is left to the test log.
-CliRun Clips(const std::vector<std::string>& args)
-{
-    std::string command = Quote(std::string(VELMOR_BINARY_DIR) + "/src/cli/velmor-clips");
-    for (const std::string& a : args)
-        command += " " + Quote(a);
-    FILE* pipe = popen(command.c_str(), "r");
-    CliRun run{-1, {}};
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return fixture::RunProgram(std::string(VELMOR_BINARY_DIR) + "/src/cli/velmor-clips", args);
 }
 
 void Put(const CameraClip& clip, const fs::path& file)
@@ -65,7 +41,7 @@ CameraClip Clip(CameraClip::Container container, const char* date, uint32_t dura
 }
 
 // A card with nested folders, locked, read-only, damaged and foreign files.
-void MakeCard(const TempFolder& card)
+void MakeCard(const fixture::TempDir& card)
 {
     Put(Clip(CameraClip::Avi, "2026-03-01 10:00:00", 60000), card.path() / "DCIM/100/FILE0001.AVI");
     Put(Clip(CameraClip::Avi, "2026-03-01 10:01:00", 59999), card.path() / "DCIM/100/FILE0002.AVI");
@@ -84,10 +60,10 @@ void MakeCard(const TempFolder& card)
 
 TEST(ClipsScan, PrintsBothListsOfACard)
 {
-    TempFolder card;
+    fixture::TempDir card;
     MakeCard(card);
-    const CliRun run = Clips({"scan", card.path().string()});
-    EXPECT_EQ(run.status, 0);
+    const ProgramRun run = Clips({"scan", card.path().string()});
+    EXPECT_EQ(run.exit, 0);
     const std::string root = card.Root();
     EXPECT_EQ(run.out,
               "files seen: 7\n"
@@ -105,10 +81,10 @@ TEST(ClipsScan, PrintsBothListsOfACard)
 
 TEST(ClipsScan, JsonHasTheRecordsInListOrder)
 {
-    TempFolder card;
+    fixture::TempDir card;
     MakeCard(card);
-    const CliRun run = Clips({"scan", "--json", card.path().string()});
-    EXPECT_EQ(run.status, 0);
+    const ProgramRun run = Clips({"scan", "--json", card.path().string()});
+    EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.out.rfind("{\"filesSeen\": 7, \"groups\": [{\"number\": 0, \"firstClip\": 0, "
                             "\"clipCount\": 3, \"totalDurationMs\": 149999, ",
                             0),
@@ -123,28 +99,28 @@ TEST(ClipsScan, JsonHasTheRecordsInListOrder)
 
 TEST(ClipsScan, OneFileAndTheErrors)
 {
-    TempFolder card;
+    fixture::TempDir card;
     MakeCard(card);
-    const CliRun one = Clips({"scan", (card.path() / "DCIM/EVENT/MOVG0003.AVI").string()});
-    EXPECT_EQ(one.status, 0);
+    const ProgramRun one = Clips({"scan", (card.path() / "DCIM/EVENT/MOVG0003.AVI").string()});
+    EXPECT_EQ(one.exit, 0);
     EXPECT_EQ(one.out.rfind("files seen: 1\n\n", 0), 0u) << "the one file was seen";
-    const CliRun oneJson = Clips({"scan", "--json", (card.path() / "DCIM/EVENT/MOVG0003.AVI").string()});
+    const ProgramRun oneJson = Clips({"scan", "--json", (card.path() / "DCIM/EVENT/MOVG0003.AVI").string()});
     EXPECT_EQ(oneJson.out.rfind("{\"filesSeen\": 1, ", 0), 0u) << oneJson.out;
     EXPECT_NE(one.out.find("G0-0\tMOVG0003.AVI\t10:02:00\t10:02:30\t 0 MB\t" + card.Root() + "DCIM/EVENT\tG\n"),
               std::string::npos)
         << one.out;
-    EXPECT_EQ(Clips({"scan", (card.path() / "DCIM/100/FILE0005.AVI").string()}).status, 1);
-    EXPECT_EQ(Clips({"scan", (card.path() / "missing").string()}).status, 1);
-    EXPECT_EQ(Clips({"scan"}).status, 2);
-    EXPECT_EQ(Clips({"scan", "--xml", card.path().string()}).status, 2);
+    EXPECT_EQ(Clips({"scan", (card.path() / "DCIM/100/FILE0005.AVI").string()}).exit, 1);
+    EXPECT_EQ(Clips({"scan", (card.path() / "missing").string()}).exit, 1);
+    EXPECT_EQ(Clips({"scan"}).exit, 2);
+    EXPECT_EQ(Clips({"scan", "--xml", card.path().string()}).exit, 2);
 }
 
 TEST(ClipsScan, NamesThatAreNotUtf8AreShownWithTheReplacementCharacter)
 {
-    TempFolder card;
+    fixture::TempDir card;
     Put(Clip(CameraClip::Mov, "2026-03-01 10:00:00", 1000), card.path() / "FILE0001\xff\".MOV");
-    const CliRun run = Clips({"scan", "--json", card.path().string()});
-    EXPECT_EQ(run.status, 0);
+    const ProgramRun run = Clips({"scan", "--json", card.path().string()});
+    EXPECT_EQ(run.exit, 0);
     EXPECT_NE(run.out.find("\"name\": \"FILE0001\xEF\xBF\xBD\\\".MOV\""), std::string::npos) << run.out;
 }
 
@@ -172,10 +148,10 @@ CameraClip TrackClip()
 
 TEST(ClipsGps, CsvListsEveryRecord)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     Put(TrackClip(), folder.path() / "FILE0001.MOV");
-    const CliRun run = Clips({"gps", (folder.path() / "FILE0001.MOV").string()});
-    EXPECT_EQ(run.status, 0);
+    const ProgramRun run = Clips({"gps", (folder.path() / "FILE0001.MOV").string()});
+    EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.out,
               "index,valid,latitude,longitude,altitude,speed_kmh,heading_deg,datetime\n"
               "0,1,25.041667,121.500000,12,42,90,2026-03-01 10:00:00\n"
@@ -185,16 +161,16 @@ TEST(ClipsGps, CsvListsEveryRecord)
               "4,1,,,0,0,0,\n"
               "5,1,91.500000,121.500000,0,0,0,\n"
               "6,1,,,0,0,0,\n");
-    EXPECT_EQ(Clips({"gps", "--format", "kml", (folder.path() / "FILE0001.MOV").string()}).status, 2);
-    EXPECT_EQ(Clips({"gps", (folder.path() / "missing.MOV").string()}).status, 1);
+    EXPECT_EQ(Clips({"gps", "--format", "kml", (folder.path() / "FILE0001.MOV").string()}).exit, 2);
+    EXPECT_EQ(Clips({"gps", (folder.path() / "missing.MOV").string()}).exit, 1);
 }
 
 TEST(ClipsGps, GpxTrackOfTheValidFixesReadsBack)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     Put(TrackClip(), folder.path() / "A&B0001.MOV");
-    const CliRun run = Clips({"gps", "--format", "gpx", (folder.path() / "A&B0001.MOV").string()});
-    ASSERT_EQ(run.status, 0);
+    const ProgramRun run = Clips({"gps", "--format", "gpx", (folder.path() / "A&B0001.MOV").string()});
+    ASSERT_EQ(run.exit, 0);
     EXPECT_NE(run.out.find("<name>A&amp;B0001.MOV</name>"), std::string::npos);
     // Times are the camera's calendar fields taken as local time, written in UTC.
     const std::time_t first = static_cast<std::time_t>(MakeLocalTime(2026, 3, 1, 10, 0, 0));
@@ -216,14 +192,10 @@ TEST(ClipsGps, GpxTrackOfTheValidFixesReadsBack)
     std::fclose(out);
     if (system("command -v gpsbabel >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "gpsbabel is not installed";
-    const std::string command = "gpsbabel -t -i gpx -f " + Quote(gpx) + " -o unicsv -F -";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string csv;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        csv.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
+    int status = -1;
+    const std::string csv = fixture::RunCommand(
+        "gpsbabel -t -i gpx -f " + fixture::ShellQuote(gpx) + " -o unicsv -F -", &status);
+    EXPECT_EQ(status, 0);
     EXPECT_NE(csv.find("25.041667,121.500000,12.0,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("-33.870000,-70.260000,-4.0,"), std::string::npos) << csv;
     EXPECT_EQ(csv.find("25.043333"), std::string::npos) << csv;

@@ -13,7 +13,7 @@ const std::vector<std::string> kUsages = {"info [--json] FILE...", "scan [--json
 
 TEST(ClipsHelp, HelpAndVersionGoToStandardOutput)
 {
-    const clips::Run help = clips::RunClips({"--help"});
+    const fixture::ProgramRun help = clips::RunClips({"--help"});
     EXPECT_EQ(help.exit, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("usage: velmor-clips COMMAND [ARGS]\n", 0), 0u) << help.out;
@@ -24,17 +24,17 @@ TEST(ClipsHelp, HelpAndVersionGoToStandardOutput)
 
     for (const std::string& usage : kUsages) {
         const std::string command = usage.substr(0, usage.find(' '));
-        const clips::Run run = clips::RunClips({command, "--help"});
+        const fixture::ProgramRun run = clips::RunClips({command, "--help"});
         EXPECT_EQ(run.exit, 0) << command;
         EXPECT_EQ(run.out, "usage: velmor-clips " + usage + "\n");
     }
 
-    const clips::Run version = clips::RunClips({"--version"});
+    const fixture::ProgramRun version = clips::RunClips({"--version"});
     EXPECT_EQ(version.exit, 0);
     EXPECT_TRUE(std::regex_match(version.out, std::regex("velmor-clips [0-9]+\\.[0-9]+\\.[0-9]+\n")))
         << version.out;
 
-    const clips::Run none = clips::RunClips({});
+    const fixture::ProgramRun none = clips::RunClips({});
     EXPECT_EQ(none.exit, 2);
     EXPECT_EQ(none.out, "");
     EXPECT_NE(none.err.find("--help"), std::string::npos);
@@ -47,10 +47,11 @@ TEST(ClipsHelp, ManPageIsCleanTroffWithEveryCommand)
     const std::string page = std::string(VELMOR_SOURCE_DIR) + "/doc/man/velmor-clips.1";
     ASSERT_TRUE(std::filesystem::is_regular_file(page));
     // -ww: every warning; -z: no output but the warnings.
-    const clips::Run lint = clips::RunProgram("groff", {"-man", "-ww", "-z", page});
+    const fixture::ProgramRun lint = fixture::RunProgram("groff", {"-man", "-ww", "-z", page});
     EXPECT_EQ(lint.exit, 0);
     EXPECT_EQ(lint.err, "");
-    const clips::Run text = clips::RunProgram("groff", {"-man", "-Tascii", "-P-cbou", "-rLL=200n", page});
+    const fixture::ProgramRun text =
+        fixture::RunProgram("groff", {"-man", "-Tascii", "-P-cbou", "-rLL=200n", page});
     for (const std::string& usage : kUsages)
         EXPECT_NE(text.out.find("velmor-clips " + usage), std::string::npos) << usage;
 }

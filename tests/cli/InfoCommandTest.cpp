@@ -3,45 +3,23 @@
 #include "parser/DecodingRules.h"
 #include "parser/TextFormat.h"
 #include "support/CameraClip.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
 #include <cinttypes>
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <sys/wait.h>
+
+using fixture::ProgramRun;
 
 namespace {
 
-struct CommandRun {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& path)
+// Runs velmor-clips with the arguments.
+ProgramRun Clips(const std::vector<std::string>& args)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs velmor-clips with the arguments (each single-quoted for the shell).
-CommandRun Clips(const fixture::TempDir& dir, const std::vector<std::string>& args)
-{
-    std::string command = std::string(std::getenv("VELMOR_BINARY_DIR")) + "/src/cli/velmor-clips";
-    for (const std::string& a : args)
-        command += " '" + a + "'";
-    command += " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    CommandRun run;
-    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(dir / "out");
-    run.err = Slurp(dir / "err");
-    return run;
+    return fixture::RunProgram(
+        std::string(std::getenv("VELMOR_BINARY_DIR")) + "/src/cli/velmor-clips", args);
 }
 
 fixture::CameraClip Clip(fixture::CameraClip::Container container)
@@ -68,7 +46,7 @@ TEST(InfoCommand, JsonGivesTheWholeRecordPerFile)
     const auto mov = dir / "FILE0001.MOV";
     Clip(fixture::CameraClip::Avi).Write(avi);
     Clip(fixture::CameraClip::Mov).Write(mov);
-    const CommandRun run = Clips(dir, {"info", "--json", avi.string(), mov.string()});
+    const ProgramRun run = Clips({"info", "--json", avi.string(), mov.string()});
     EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.err, "");
 
@@ -99,7 +77,7 @@ TEST(InfoCommand, FailuresAreReportedPerFileAndInTheExitStatus)
     Clip(fixture::CameraClip::Mov).Write(good);
     Clip(fixture::CameraClip::Avi).Write(lower);
     Clip(fixture::CameraClip::Mov).Write(odd);
-    const CommandRun run = Clips(dir, {"info", "--json", lower.string(), good.string(), (dir / "missing.AVI").string(),
+    const ProgramRun run = Clips({"info", "--json", lower.string(), good.string(), (dir / "missing.AVI").string(),
                                 odd.string()});
     EXPECT_EQ(run.exit, 1);
     std::istringstream lines(run.out);
@@ -121,7 +99,7 @@ TEST(InfoCommand, ReadableBlockAndUsageErrors)
     fixture::TempDir dir;
     const auto avi = dir / "FILE0001.AVI";
     Clip(fixture::CameraClip::Avi).Write(avi);
-    const CommandRun run = Clips(dir, {"info", avi.string()});
+    const ProgramRun run = Clips({"info", avi.string()});
     EXPECT_EQ(run.exit, 0);
     EXPECT_TRUE(run.out.starts_with(avi.string() + "\n  picture     1280x720\n")) << run.out;
     EXPECT_NE(run.out.find("59 s (59999 ms)"), std::string::npos) << run.out;
@@ -129,7 +107,7 @@ TEST(InfoCommand, ReadableBlockAndUsageErrors)
 
     for (const auto& args : {std::vector<std::string>{"info"}, std::vector<std::string>{"info", "--json"},
                              std::vector<std::string>{"info", "--xml", avi.string()}}) {
-        const CommandRun usage = Clips(dir, args);
+        const ProgramRun usage = Clips(args);
         EXPECT_EQ(usage.exit, 2);
         EXPECT_EQ(usage.out, "");
         EXPECT_NE(usage.err.find("usage: velmor-clips info"), std::string::npos);
@@ -143,11 +121,11 @@ TEST(InfoCommand, OutputThatCannotBeWrittenIsAFailureWithItsReason)
     fixture::TempDir dir;
     const auto avi = dir / "FILE0001.AVI";
     Clip(fixture::CameraClip::Avi).Write(avi);
-    const std::string command = std::string(std::getenv("VELMOR_BINARY_DIR")) +
-                                "/src/cli/velmor-clips info --json '" + avi.string() + "' >/dev/full 2>'" +
-                                (dir / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(Slurp(dir / "err").find("cannot write the output"), std::string::npos);
+    const std::string command =
+        fixture::ShellQuote(std::string(std::getenv("VELMOR_BINARY_DIR")) + "/src/cli/velmor-clips") +
+        " info --json " + fixture::ShellQuote(avi.string()) + " >/dev/full";
+    const ProgramRun run = fixture::RunShell(command);
+    ASSERT_NE(run.exit, -1);
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_NE(run.err.find("cannot write the output"), std::string::npos);
 }

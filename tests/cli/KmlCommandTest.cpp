@@ -1,13 +1,15 @@
 // velmor-clips kml, run as a user runs it: the built program over a clip on disk.
 #include "library/KmlTestTools.h"
-#include "library/TempFolder.h"
 #include "support/CameraClip.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 using fixture::GpsRecord;
+using fixture::ReadAll;
+using fixture::RunCommand;
+using fixture::ShellQuote;
 
 namespace {
 
@@ -18,13 +20,11 @@ struct KmlRun {
 
 KmlRun Kml(const std::string& arguments, const std::string& environment = "")
 {
-    int status = -1;
     KmlRun run;
     run.out = RunCommand(environment + " " +
                              ShellQuote(std::string(VELMOR_BINARY_DIR) + "/src/cli/velmor-clips") +
                              " kml " + arguments + " 2>&1",
-                         &status);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                         &run.status);
     return run;
 }
 
@@ -42,7 +42,7 @@ protected:
         clipPath = temp.Write("card/MOVI0001F.MOV", clip.Build());
     }
 
-    TempFolder temp;
+    fixture::TempDir temp;
     std::string clipPath;
 };
 

@@ -2,8 +2,8 @@
 // UTF-8 as U+FFFD and control characters escaped, they can never forge a line or a column.
 #include "cli/CliText.h"
 #include "cli/ClipsRun.h"
-#include "library/TempFolder.h"
 #include "support/CameraClip.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -53,9 +53,9 @@ TEST(SafeText, EscapesControlCharactersAndReplacesBadBytes)
 
 TEST(SafeText, ANameCannotForgeARowOfTheScanTable)
 {
-    TempFolder card;
+    fixture::TempDir card;
     Clip().Write(card.path() / "FILE0001\nG9-9\tFAKE.MOV");
-    const clips::Run run = clips::RunClips({"scan", card.path().string()});
+    const fixture::ProgramRun run = clips::RunClips({"scan", card.path().string()});
     EXPECT_EQ(run.exit, 0);
     // Header, blank, group header, one group, blank, clip header, one clip.
     EXPECT_EQ(CountLines(run.out), 7u) << run.out;
@@ -65,11 +65,11 @@ TEST(SafeText, ANameCannotForgeARowOfTheScanTable)
 
 TEST(SafeText, InfoAndErrorMessagesShowNamesSafely)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     const std::string odd = folder.Root() + "FILE0001\xFF\x1B[2J.MOV";
     Clip().Write(odd);
     const std::string shown = folder.Root() + "FILE0001" + kReplacement + "\\x1b[2J.MOV";
-    const clips::Run info = clips::RunClips({"info", odd});
+    const fixture::ProgramRun info = clips::RunClips({"info", odd});
     EXPECT_EQ(info.exit, 0);
     EXPECT_EQ(info.out.substr(0, info.out.find('\n') + 1), shown + "\n");
 
@@ -77,12 +77,12 @@ TEST(SafeText, InfoAndErrorMessagesShowNamesSafely)
     const std::vector<std::vector<std::string>> commands = {
         {"info", missing}, {"scan", missing}, {"gps", missing}, {"kml", "--out", folder.Root(), missing}};
     for (const std::vector<std::string>& args : commands) {
-        const clips::Run run = clips::RunClips(args);
+        const fixture::ProgramRun run = clips::RunClips(args);
         EXPECT_EQ(run.exit, 1) << args.front();
         EXPECT_EQ(run.err, "velmor-clips: " + folder.Root() + "GONE\\n0001.MOV: No such file or directory\n")
             << args.front();
     }
-    const clips::Run unknown = clips::RunClips({"\x1B]0;title\x07"});
+    const fixture::ProgramRun unknown = clips::RunClips({"\x1B]0;title\x07"});
     EXPECT_EQ(unknown.exit, 2);
     EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), "velmor-clips: unknown command '\\x1b]0;title\\x07'");
 }

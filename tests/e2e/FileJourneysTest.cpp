@@ -1,8 +1,9 @@
 // Journeys on the card's files: KML of the playing clip, a snapshot of both pictures, ticking
 // two recordings and copying them, unlocking and deleting.
-#include "e2e/DemoCard.h"
 #include "e2e/PixelChecks.h"
 #include "e2e/ViewerJourney.h"
+#include "support/DemoCard.h"
+#include "support/RunProgram.h"
 #include "ui/ListTestSupport.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
@@ -79,16 +80,17 @@ TEST_F(OnTheCard, KmlWritesThePlayingClipsRouteIntoTheDocumentsFolder)
     fs::create_directories(reference);
     int status = -1;
     const std::string tool = std::string(std::getenv("VELMOR_BINARY_DIR")) + "/src/cli/velmor-clips";
-    const std::string output = RunShell(Quoted(tool) + " kml --out " + Quoted(reference.string()) +
-                                            " " + Quoted(CardFile(CardFile::Front1)),
-                                        &status);
+    const std::string output = fixture::RunCommand(
+        fixture::ShellQuote(tool) + " kml --out " + fixture::ShellQuote(reference.string()) + " " +
+            fixture::ShellQuote(CardFile(CardFile::Front1)) + " 2>&1",
+        &status);
     ASSERT_EQ(status, 0) << output;
     const fs::path written = reference / fs::path(path).filename();
     ASSERT_TRUE(fs::is_regular_file(written)) << output;
     // The description names the clip by its place below the opened folder (the tool, given one
     // file, has none); the rest is the same.
-    const std::string ours = ReadFileBytes(path);
-    std::string tools = ReadFileBytes(written);
+    const std::string ours = fixture::ReadAll(path);
+    std::string tools = fixture::ReadAll(written);
     const std::string description = "\"DCIM/MOVIE//MOVI0001F.MOV\" 2026/05/16 10:15:00";
     EXPECT_NE(ours.find("<description>GPS Path of Car DV " + description + "</description>"),
               std::string::npos);
@@ -97,7 +99,7 @@ TEST_F(OnTheCard, KmlWritesThePlayingClipsRouteIntoTheDocumentsFolder)
     ASSERT_NE(at, std::string::npos) << tools;
     tools.replace(at, toolsDescription.size(), description);
     EXPECT_EQ(ours, tools);
-    EXPECT_NE(ReadFileBytes(path).find("<coordinates>"), std::string::npos);
+    EXPECT_NE(fixture::ReadAll(path).find("<coordinates>"), std::string::npos);
 }
 
 TEST_F(OnTheCard, ASnapshotWritesBothPicturesAsJpegAtTheirSizes)
@@ -173,7 +175,7 @@ TEST_F(OnTheCard, TwoTickedRecordingsAreCopiedByteForByteUnderTheirFolders)
         expected.insert(file);
     ASSERT_EQ(FilesUnder(dest), expected);
     for (const std::string& file : expected)
-        EXPECT_EQ(ReadFileBytes(dest / file), ReadFileBytes(Card() / file)) << file;
+        EXPECT_EQ(fixture::ReadAll(dest / file), fixture::ReadAll(Card() / file)) << file;
     // The copy stopped both players and hid their pictures; the card is as it was.
     EXPECT_FALSE(window.FrontPlayer().IsPlaying());
     EXPECT_FALSE(Controls().frontVideo->isVisible());

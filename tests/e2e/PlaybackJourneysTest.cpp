@@ -1,11 +1,11 @@
 // Journeys of playing the card: open it from the media dialog, watch both pictures and the
 // telemetry, seek, change the speed, switch the speed unit.
-#include "e2e/DemoCard.h"
 #include "e2e/PixelChecks.h"
 #include "e2e/ViewerJourney.h"
 #include "playback/PlaybackControl.h"
 #include "playback/VlcPlayer.h"
 #include "playback/VlcTestSupport.h"
+#include "support/DemoCard.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/FakeX11Input.h"

@@ -1,10 +1,10 @@
 // A hundred random user actions on the playing card at 4.0x, with a watchdog that fails the run
 // only when the window has stopped answering for 15 s. The seed is logged (and can be given in
 // VELMOR_E2E_SEED) so that a failing run can be repeated.
-#include "e2e/DemoCard.h"
 #include "e2e/StderrCapture.h"
 #include "e2e/ViewerJourney.h"
 #include "playback/PlaybackControl.h"
+#include "support/DemoCard.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/FakeX11Input.h"

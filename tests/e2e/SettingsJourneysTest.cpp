@@ -1,9 +1,9 @@
 // Journeys through the settings a user changes: map and curve switched off and on, language and
 // map page from the configuration dialog, and the window's place kept from one start to the next.
-#include "e2e/DemoCard.h"
 #include "e2e/ViewerJourney.h"
 #include "map/HtmlMapDlg.h"
 #include "settings/AppSettings.h"
+#include "support/TempDir.h"
 #include "ui/QocConfigDlg.h"
 #include "ui/QocToolTipCtrl.h"
 #include "ui/QorFileListCtrl.h"
@@ -27,7 +27,7 @@ using Settings = ViewerJourney;
 // The value of a key in the viewer's settings file, as the file holds it ("" when absent).
 std::string IniValue(const fs::path& ini, const char* section, const char* key)
 {
-    const QString text = QString::fromStdString(ReadFileBytes(ini));
+    const QString text = QString::fromStdString(fixture::ReadAll(ini));
     bool inSection = false;
     for (const QString& raw : text.split('\n')) {
         const QString line = raw.trimmed();

@@ -1,6 +1,6 @@
 #include "e2e/StderrCapture.h"
+#include "support/TempDir.h"
 
-#include "e2e/DemoCard.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +33,7 @@ std::string StderrCapture::Stop()
     dup2(saved_, STDERR_FILENO);
     close(saved_);
     saved_ = -1;
-    const std::string text = ReadFileBytes(path_);
+    const std::string text = fixture::ReadAll(path_);
     unlink(path_.c_str());
     if (write(STDERR_FILENO, text.data(), text.size()) < 0) {
         // Nothing to do: the text is still returned.

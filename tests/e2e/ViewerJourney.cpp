@@ -1,11 +1,11 @@
 #include "e2e/ViewerJourney.h"
 
-#include "e2e/DemoCard.h"
 #include "e2e/FailureGrabs.h"
 #include "map/HtmlMapDlg.h"
 #include "playback/VlcPlayer.h"
 #include "playback/VlcTestSupport.h"
 #include "settings/AppSettings.h"
+#include "support/DemoCard.h"
 #include "ui/MediaOpenDialog.h"
 #include "widgets/GdipButton.h"
 
@@ -57,7 +57,7 @@ ViewerJourney::ViewerJourney()
 void ViewerJourney::SetUp()
 {
     card_ = environment.Root() / "card";
-    ASSERT_TRUE(DemoCard::CopyTo(card_));
+    ASSERT_NO_THROW(CopyDemoCard(card_));
 }
 
 void ViewerJourney::TearDown()

@@ -1,10 +1,10 @@
 // The real viewer program as a user starts it on the card: it plays, closes through the window
 // manager's close message, exits with status 0 and leaves no warning of a lost drawing surface or
 // video output on standard error.
-#include "e2e/DemoCard.h"
 #include "e2e/PixelChecks.h"
 #include "e2e/StderrCapture.h"
 #include "e2e/ViewerJourney.h"
+#include "support/RunProgram.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -67,9 +67,9 @@ TEST_F(ViewerProgram, PlaysTheCardClosesByTheWindowManagersMessageAndExitsClean)
         << "the picture stands still";
 
     int status = -1;
-    const std::string output = RunShell(
-        Quoted(std::string(VELMOR_SOURCE_DIR) + "/scripts/close-x-window") + " " +
-            window.id.toStdString(),
+    const std::string output = fixture::RunCommand(
+        fixture::ShellQuote(std::string(VELMOR_SOURCE_DIR) + "/scripts/close-x-window") + " " +
+            window.id.toStdString() + " 2>&1",
         &status);
     ASSERT_EQ(status, 0) << output;
     ASSERT_TRUE(viewer.waitForFinished(kWaitMs)) << "the viewer did not end after the close";

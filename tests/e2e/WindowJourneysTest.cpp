@@ -1,6 +1,5 @@
 // Journeys through the window's modes: the full view of one picture and back, the three window
 // sizes, and the viewer without its video component.
-#include "e2e/DemoCard.h"
 #include "e2e/PixelChecks.h"
 #include "e2e/ViewerJourney.h"
 #include "map/HtmlMapDlg.h"

@@ -1,11 +1,12 @@
 #include "library/ClipEntries.h"
 #include "library/RecordingViews.h"
-#include "library/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
+using fixture::ReadAll;
 
 namespace {
 
@@ -32,8 +33,8 @@ protected:
         return names;
     }
 
-    TempFolder temp;
-    TempFolder destination;
+    fixture::TempDir temp;
+    fixture::TempDir destination;
     RecordingViews views;
     CClipLibrary library;
 };
@@ -224,7 +225,7 @@ TEST_F(FileOperations, FailedCopiesAreCountedAndTheProgressStillAdvances)
 // act on the link itself and never change the file it names.
 TEST_F(FileOperations, DeleteAndUnlockNeverChangeTheTargetOfALink)
 {
-    const TempFolder outside;
+    const fixture::TempDir outside;
     struct Case {
         const char* operation;
         bool linkRemains;

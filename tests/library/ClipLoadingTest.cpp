@@ -1,7 +1,7 @@
 #include "library/ClipEntries.h"
 #include "library/RecordingViews.h"
-#include "library/TempFolder.h"
 #include "support/CameraClip.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -52,7 +52,7 @@ protected:
         throw std::runtime_error("not listed: " + name);
     }
 
-    TempFolder card;
+    fixture::TempDir card;
     RecordingViews views;
     CClipLibrary library;
 };

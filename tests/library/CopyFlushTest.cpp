@@ -3,7 +3,7 @@
 // flushes it for real.
 #include "library/FileSystem.h"
 
-#include "library/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <climits>
@@ -39,7 +39,7 @@ extern "C" int fsync(int fd)
 
 TEST(CopyFileSafely, FlushesTheCopyBeforeItTakesTheTargetsName)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     const std::string source = temp.Write("src/FILE0001.AVI", std::string(100000, 'c'));
     const std::string target = temp.Write("dst/FILE0001.AVI", "old");
     Flushes().clear();

@@ -1,6 +1,6 @@
 #include "library/DocumentsFolder.h"
 
-#include "library/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
         home_.Write(configFolder + "/user-dirs.dirs", text);
     }
 
-    TempFolder home_;
+    fixture::TempDir home_;
 
 private:
     std::string savedHome_;

@@ -1,6 +1,6 @@
 #include "library/FileSystem.h"
 
-#include "library/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using fixture::ReadAll;
 
 namespace {
 
@@ -47,7 +48,7 @@ size_t IndexOf(const std::vector<std::string>& paths, const std::string& path)
 
 TEST(MakeDirectoryPath, CreatesMissingLevelsAndReportsTheLast)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     const std::string path = (temp.path() / "a" / "b" / "c").string();
     EXPECT_TRUE(MakeDirectoryPath(path));
     EXPECT_TRUE(fs::is_directory(path));
@@ -62,7 +63,7 @@ TEST(MakeDirectoryPath, CreatesMissingLevelsAndReportsTheLast)
 
 TEST(EnumerateTree, ReportsEachFolderBeforeItsContent)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     temp.Write("FILE0001.AVI");
     temp.Write("DCIM/FILE0002.AVI");
     temp.Write("DCIM/FRONT/FILE0003.MOV");
@@ -88,7 +89,7 @@ TEST(EnumerateTree, ReportsEachFolderBeforeItsContent)
 
 TEST(EnumerateTree, SkipsHiddenEntriesAndFollowsNoFolderLinks)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     temp.Write(".hidden/FILE0001.AVI");
     temp.Write(".FILE0002.AVI");
     temp.Write("DCIM/FILE0003.AVI");
@@ -106,7 +107,7 @@ TEST(EnumerateTree, SkipsHiddenEntriesAndFollowsNoFolderLinks)
 
 TEST(EnumerateTree, EntersFortyLevelsBelowTheRoot)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     std::string relative;
     for (int level = 1; level <= 42; ++level)
         relative += "d/";
@@ -119,7 +120,7 @@ TEST(EnumerateTree, EntersFortyLevelsBelowTheRoot)
 
 TEST(EnumerateTree, MissingRootRaisesCodeElevenAndOtherRootsDoNot)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     try {
         Walk((temp.path() / "missing").string());
         FAIL() << "no exception";
@@ -154,7 +155,7 @@ TEST(EnumerateTree, StaysOnTheRootsFileSystem)
 
 TEST(FileAttributes, ClearingReadOnlyNeverFollowsALink)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     const std::string target = temp.Write("elsewhere/FILE0001.AVI");
     chmod(target.c_str(), 0444);
     const fs::path link = temp.path() / "FILE0001.AVI";
@@ -168,7 +169,7 @@ TEST(FileAttributes, ClearingReadOnlyNeverFollowsALink)
 
 TEST(FileAttributes, ReadOnlyIsTheAbsenceOfEveryWriteBit)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     const std::string file = temp.Write("FILE0001.AVI");
     chmod(file.c_str(), 0444);
     EXPECT_TRUE(IsReadOnlyPath(file));
@@ -182,7 +183,7 @@ TEST(FileAttributes, ReadOnlyIsTheAbsenceOfEveryWriteBit)
 
 TEST(RenameNoReplace, NeverReplacesAnExistingFile)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     const std::string from = temp.Write("MOVG0001.AVI", "clip");
     const std::string taken = temp.Write("MOV_0001.AVI", "other");
     EXPECT_FALSE(RenameNoReplace(from, taken));
@@ -196,7 +197,7 @@ TEST(RenameNoReplace, NeverReplacesAnExistingFile)
 
 TEST(CopyFileSafely, ReplacesTheTargetOnlyWhenTheCopyIsComplete)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     const std::string source = temp.Write("src/FILE0001.AVI", std::string(3 << 20, 'a'));
     chmod(source.c_str(), 0444);
     const std::string target = temp.Write("dst/FILE0001.AVI", "old");
@@ -220,7 +221,7 @@ TEST(CopyFileSafely, ReplacesTheTargetOnlyWhenTheCopyIsComplete)
 
 TEST(CopyFileSafely, CopiesNamesUpToTheFileSystemsLimit)
 {
-    TempFolder temp;
+    fixture::TempDir temp;
     const std::string source = temp.Write("src/FILE0001.AVI", "clip");
     for (const size_t length : {248u, 250u, 255u}) {
         const std::string name = "FILE0001" + std::string(length - 12, 'x') + ".AVI";

@@ -2,13 +2,14 @@
 #include "library/ClipEntries.h"
 #include "library/ClipLibrary.h"
 #include "library/KmlTestTools.h"
-#include "library/TempFolder.h"
 #include "support/CameraClip.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 using fixture::GpsRecord;
+using fixture::ReadAll;
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
         return path;
     }
 
-    TempFolder temp;
+    fixture::TempDir temp;
     CClipLibrary library;
     std::string kmlFolder;
 };

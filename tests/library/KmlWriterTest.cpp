@@ -1,9 +1,9 @@
 #include "library/KmlWriter.h"
 
 #include "library/KmlTestTools.h"
-#include "library/TempFolder.h"
 #include "parser/DecodingRules.h"
 #include "support/CameraClip.h"
+#include "support/TempDir.h"
 
 #include <clocale>
 #include <csignal>
@@ -12,6 +12,7 @@
 
 namespace fs = std::filesystem;
 using fixture::GpsRecord;
+using fixture::ReadAll;
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST(KmlFileName, CutsFourCharactersAndAddsTheLocalStartTime)
 
 TEST(KmlDocument, EscapesNamesAndPathsAndStaysWellFormed)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     const std::string name = "A&B<C>\"D'\x01\xC3(.MOV";
     const std::string kml = KmlDocument(name, "x&y/</", kStart, {});
     EXPECT_NE(kml.find("<name>A&amp;B&lt;C&gt;&quot;D&apos;\xEF\xBF\xBD\xEF\xBF\xBD(.MOV</name>"),
@@ -142,7 +143,7 @@ TEST(KmlDocument, EscapesNamesAndPathsAndStaysWellFormed)
 
 TEST(KmlFile, IsReadBackByGpsbabelWithTheSamePoints)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     const auto block = fixture::GpsBlock({
         Fix(4812.1050, 1622.1620, 172),
         Fix(4812.1608, 1621.9670, 173),
@@ -163,7 +164,7 @@ TEST(KmlFile, IsReadBackByGpsbabelWithTheSamePoints)
 
 TEST(KmlFile, ReplacesAnExistingFileWhole)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     const std::string target = folder.Write("TRACK.KML", std::string(5000, 'x'));
     std::string error;
     ASSERT_TRUE(WriteFileReplacing(target, "new\n", error)) << error;
@@ -173,7 +174,7 @@ TEST(KmlFile, ReplacesAnExistingFileWhole)
 
 TEST(KmlFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     const std::string target = folder.Write("TRACK.KML", "old\n");
     // A file size limit makes the write fail part way, as a full disk would (also for root).
     std::signal(SIGXFSZ, SIG_IGN);
@@ -194,7 +195,7 @@ TEST(KmlFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
 
 TEST(KmlFile, MissingFolderIsReportedWithThePath)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     std::string path, error;
     EXPECT_FALSE(WriteKmlFile(folder.Root() + "missing/", "FILE0001.AVI", "", kStart, {}, path,
                               error));

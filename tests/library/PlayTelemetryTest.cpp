@@ -1,7 +1,7 @@
 #include "library/ClipEntries.h"
 #include "library/RecordingViews.h"
-#include "library/TempFolder.h"
 #include "support/CameraClip.h"
+#include "support/TempDir.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ protected:
         return library.clips.back();
     }
 
-    TempFolder temp;
+    fixture::TempDir temp;
     RecordingViews views;
     CClipLibrary library;
 };

@@ -128,7 +128,7 @@ TEST_F(PlaybackCommandTest, VolumeIsTwiceTheSliderInFrontAndZeroBehindAfterEvery
 
 class SnapshotTest : public PlaybackCommandTest {
 protected:
-    std::string Read(const std::string& path) { return ReadAll(path); }
+    std::string Read(const std::string& path) { return fixture::ReadAll(path); }
 };
 
 TEST_F(SnapshotTest, WritesFrontAndRearFilesAndNeverTheChosenName)

@@ -5,10 +5,10 @@
 
 #include "library/ClipLibrary.h"
 #include "library/RecordingViews.h"
-#include "library/TempFolder.h"
+#include "playback/MessageNumbers.h"
 #include "playback/PlaybackControl.h"
 #include "support/CameraClip.h"
-#include "playback/MessageNumbers.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +98,6 @@ protected:
     FakePlaybackHost host;
     RecordingViews views;
     CClipLibrary library;
-    TempFolder card;
+    fixture::TempDir card;
     CPlaybackControl control{host, front, rear, library, &views};
 };

@@ -4,7 +4,7 @@
 #include "playback/SnapshotNames.h"
 #include "playback/SpeedTable.h"
 
-#include "library/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class CompanionPathTest : public testing::TestWithParam<CompanionCase> {};
 TEST_P(CompanionPathTest, FindsThePairsFiles)
 {
     const CompanionCase& c = GetParam();
-    TempFolder card;
+    fixture::TempDir card;
     for (const std::string& file : c.files)
         card.Write(file);
     const auto full = [&](const std::string& relative) {

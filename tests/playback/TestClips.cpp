@@ -1,42 +1,23 @@
 #include "playback/TestClips.h"
 
-#include <cstdlib>
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
 #include <filesystem>
-#include <spawn.h>
+#include <iostream>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct TemporaryFolder {
-    std::filesystem::path path;
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmor-clips-XXXXXX");
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-// Runs a program without a shell; true when it exits with status 0.
+// Runs a program with its arguments; true when it exits with status 0 (what it printed on
+// standard error goes on to the test's log).
 bool Run(const std::vector<std::string>& command)
 {
-    std::vector<char*> argv;
-    for (const std::string& argument : command)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const fixture::ProgramRun run = fixture::RunProgram(
+        command[0], std::vector<std::string>(command.begin() + 1, command.end()));
+    std::cerr << run.err;
+    return run.exit == 0;
 }
 
 TestClip MakeClip(const std::filesystem::path& path, int width, int height, int seconds,
@@ -72,12 +53,12 @@ TestClip LinkClip(const TestClip& clip, const std::filesystem::path& path)
 
 const TestClips& GetTestClips()
 {
-    static const TemporaryFolder folder;
+    static const fixture::TempDir folder;
     static const TestClips clips = [] {
         TestClips made;
-        made.avi = MakeClip(folder.path / "CLIP0001F.AVI", 320, 240, 6, true);
-        made.mov = MakeClip(folder.path / "CLIP0002F.MOV", 640, 360, 4, false);
-        made.movNonAsciiName = LinkClip(made.mov, folder.path / "Fahrt über Straße 2F.MOV");
+        made.avi = MakeClip(folder / "CLIP0001F.AVI", 320, 240, 6, true);
+        made.mov = MakeClip(folder / "CLIP0002F.MOV", 640, 360, 4, false);
+        made.movNonAsciiName = LinkClip(made.mov, folder / "Fahrt über Straße 2F.MOV");
         return made;
     }();
     return clips;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/AppSettings.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <cstdlib>
@@ -8,21 +9,17 @@
 #include <optional>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <stdlib.h>
 #include <string>
-#include <unistd.h>
 
 // A fresh temporary folder made the current directory, with a fresh CAppSettings that has not
-// been created yet; the old current directory comes back and the folder goes afterwards.
+// been created yet; the old current directory comes back and the folder goes afterwards (with the
+// fixture).
 class SettingsFolder : public testing::Test {
 protected:
     void SetUp() override
     {
         previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "qor-ui-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::filesystem::current_path(folder_);
+        std::filesystem::current_path(folder_.path());
         const char* xdg = std::getenv("XDG_CONFIG_HOME");
         previousXdg_ = xdg ? std::optional<std::string>(xdg) : std::nullopt;
         setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
@@ -37,10 +34,6 @@ protected:
         else
             unsetenv("XDG_CONFIG_HOME");
         std::filesystem::current_path(previous_);
-        std::error_code ec;
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(folder_, ec);
     }
 
     std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
@@ -65,11 +58,11 @@ protected:
     // Names in the folder, to see that no temporary file stays behind.
     size_t EntryCount() const
     {
-        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder_),
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder_.path()),
                                                  std::filesystem::directory_iterator()));
     }
 
     std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    fixture::TempDir folder_;
     std::optional<std::string> previousXdg_;
 };

@@ -5,8 +5,8 @@
 #include "library/KmlTestTools.h"
 #include "parser/DecodingRules.h"
 #include "parser/Qor3gpParser.h"
-#include "parser/TextFormat.h"
 #include "parser/QorAviParser.h"
+#include "parser/TextFormat.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -16,6 +16,9 @@
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
+using fixture::ReadAll;
+using fixture::RunCommand;
+using fixture::ShellQuote;
 
 namespace {
 
@@ -51,12 +54,6 @@ std::string BuildCard(const fs::path& root)
     int status = -1;
     const std::string output = RunCommand(tool + " " + ShellQuote(root.string()) + " 2>&1", &status);
     return status == 0 ? std::string() : "failed: " + output;
-}
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<uint8_t> ReadBlock(const fs::path& file, uint64_t offset, uint32_t size)

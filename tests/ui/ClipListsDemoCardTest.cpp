@@ -3,18 +3,20 @@
 // clip are marked apart from the selection.
 
 #include "ListTestSupport.h"
-#include "support/SettingsFolder.h"
 #include "library/ClipLibrary.h"
-#include "library/KmlTestTools.h"
-#include "support/TempDir.h"
 #include "strings/LanguageTable.h"
+#include "support/DemoCard.h"
+#include "support/RunProgram.h"
+#include "support/SettingsFolder.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <memory>
 #include <sstream>
+
+using fixture::RunCommand;
+using fixture::ShellQuote;
 
 namespace {
 
@@ -70,19 +72,13 @@ class DemoCardLists : public SettingsFolder {
 protected:
     static void SetUpTestSuite()
     {
-        card = std::make_unique<fixture::TempDir>();
+        ASSERT_NO_THROW(card = DemoCardMaster());
         const std::string bin = std::getenv("VELMOR_BINARY_DIR");
         int status = -1;
-        RunCommand(bin + "/tools/demo-card/velmor-demo-card " + ShellQuote(card->path().string()) +
-                       " >/dev/null 2>&1",
-                   &status);
-        ASSERT_EQ(status, 0);
-        scan = ParseScan(RunCommand(bin + "/src/cli/velmor-clips scan " +
-                                        ShellQuote(card->path().string()),
-                                    &status));
+        scan = ParseScan(
+            RunCommand(bin + "/src/cli/velmor-clips scan " + ShellQuote(card.string()), &status));
         ASSERT_EQ(status, 0);
     }
-    static void TearDownTestSuite() { card.reset(); }
 
     void SetUp() override
     {
@@ -96,10 +92,10 @@ protected:
         groups->InsertColumns();
         clips->InsertColumns();
         library.Attach(groups, clips, nullptr, nullptr, nullptr);
-        ASSERT_TRUE(library.LoadSource(card->path().string(), ""));
+        ASSERT_TRUE(library.LoadSource(card.string(), ""));
     }
 
-    static std::unique_ptr<fixture::TempDir> card;
+    static std::filesystem::path card;
     static ScanTables scan;
     QWidget window;
     CQorGroupListCtrl* groups = nullptr;
@@ -107,7 +103,7 @@ protected:
     CClipLibrary library;
 };
 
-std::unique_ptr<fixture::TempDir> DemoCardLists::card;
+std::filesystem::path DemoCardLists::card;
 ScanTables DemoCardLists::scan;
 
 TEST_F(DemoCardLists, CellsAndLockImagesEqualTheCommandLineToolsRows)

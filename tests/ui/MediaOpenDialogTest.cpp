@@ -42,7 +42,7 @@ protected:
     {
         SettingsFolder::SetUp();
         CMediaOpenDialog::SetDriveListSource(FakeMachineDrives);
-        QDir(QString::fromStdString(folder_.string())).mkpath("clips/2024");
+        QDir(QString::fromStdString(folder_.path().string())).mkpath("clips/2024");
         std::ofstream(Path("clips/2024/FILE0001.AVI")) << "x";
     }
     void TearDown() override

@@ -15,23 +15,27 @@ namespace {
 // A strip of the window's surface: its near-black, and what the window paints on it itself.
 class CBarSurface : public QWidget {
 public:
-    bool title = false;
-    bool grip = false;
+    enum class Decoration { Title, Grip };
+
+    explicit CBarSurface(Decoration decoration) : decoration_(decoration) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(5, 5, 5));
-        if (grip) {
+        if (decoration_ == Decoration::Grip) {
             painter.setPen(QColor(150, 150, 150));
             const int r = width(), b = height();
             for (int d : {25, 20, 15, 10})
                 painter.drawLine(r - d, b, r, b - d);
         }
-        if (title)
+        if (decoration_ == Decoration::Title)
             DrawGlowTitle(painter, QStringLiteral("              PC Viewer"), 24);
     }
+
+private:
+    const Decoration decoration_;
 };
 
 void AddButton(QWidget& bar, unsigned id, QRect at, unsigned alternate = 0)
@@ -68,8 +72,7 @@ QImage Grab(QWidget& bar)
 
 QImage RenderTopBar(int w)
 {
-    CBarSurface bar;
-    bar.title = true;
+    CBarSurface bar(CBarSurface::Decoration::Title);
     bar.resize(w, 80);
     AddPicture(bar, 157, {13, 4, 154, 65}, true);
     AddPicture(bar, 150, {387, 11, 29, 26}, false);
@@ -90,8 +93,7 @@ QImage RenderTopBar(int w)
 
 QImage RenderBottomBar(int w)
 {
-    CBarSurface bar;
-    bar.grip = true;
+    CBarSurface bar(CBarSurface::Decoration::Grip);
     const int h = 60;
     bar.resize(w, h);
     const std::pair<unsigned, int> files[] = {{139, 8}, {140, 56}, {141, 104}, {142, 152}, {138, 200}};
