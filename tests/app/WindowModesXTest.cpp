@@ -319,9 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnScreenRun{"FullViewInAndOut", 1920, 1080},
                     OwnScreenRun{"FirstDoubleClickOnALetterboxBandChoosesThatVideo", 1920, 1080},
                     OwnScreenRun{"FullViewAfterStopShowsTheStartedPlayer", 1920, 1080}),
-    [](const testing::TestParamInfo<OwnScreenRun>& info) {
-        return std::string(info.param.test) + "_" + std::to_string(info.param.width) + "x" +
-               std::to_string(info.param.height);
+    [](const testing::TestParamInfo<OwnScreenRun>& run) {
+        return std::string(run.param.test) + "_" + std::to_string(run.param.width) + "x" +
+               std::to_string(run.param.height);
     });
 
 } // namespace

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"negative_rate", 960, -0.016, 500, 0, 1000, 0, 0, 20000},
         // A rate so small that the length overflows: treated as no usable length.
         ScaleCase{"denormal_rate", 960, 1e-320, 500, 0, 1000, 0, 0, 20000}),
-    [](const testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ScaleCase>& run) { return run.param.name; });
 
 TEST(GSensorTimeline, DefaultsBeforeAnyClip)
 {

@@ -40,12 +40,12 @@ private:
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         Type type() const override { return User; }
-        void updateState(const QPaintEngineState& state) override
+        void updateState(const QPaintEngineState& changed) override
         {
-            if (state.state() & DirtyPen)
-                pen_ = state.pen();
-            if (state.state() & DirtyBrush)
-                brush_ = state.brush();
+            if (changed.state() & DirtyPen)
+                pen_ = changed.pen();
+            if (changed.state() & DirtyBrush)
+                brush_ = changed.brush();
         }
         void drawPath(const QPainterPath&) override { owner_.paths.push_back({pen_, brush_}); }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
