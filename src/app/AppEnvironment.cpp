@@ -3,9 +3,14 @@
 #include <QCoreApplication>
 #include <clocale>
 #include <cstdlib>
+#include <malloc.h>
 
 void PrepareApplicationEnvironment()
 {
+    // libVLC starts new decoder and output threads for every clip, and glibc gives each new
+    // thread an arena of its own: the freed frame buffers stay spread over ever more arenas, and
+    // the process grew by tens of MiB a clip over a long play. Two arenas keep it flat.
+    mallopt(M_ARENA_MAX, 2);
     // libVLC draws into native X windows, so the viewer runs on X11 (XWayland on a Wayland
     // desktop) unless the user chose a platform.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)

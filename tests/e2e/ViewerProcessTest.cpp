@@ -4,49 +4,21 @@
 #include "e2e/PixelChecks.h"
 #include "e2e/StderrCapture.h"
 #include "e2e/ViewerJourney.h"
+#include "e2e/ViewerProgram.h"
 #include "support/RunProgram.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
 using ViewerProgram = ViewerJourney;
 
-struct XWindow {
-    QString id;
-    QRect geometry;
-};
-
-// The viewer's top-level window as the X server lists it (its title, shown at 800 x 560 or
-// larger), or an empty id.
-XWindow FindViewerWindow()
-{
-    QProcess xwininfo;
-    xwininfo.start("xwininfo", {"-root", "-tree"});
-    if (!xwininfo.waitForFinished(10000))
-        return {};
-    static const QRegularExpression line(
-        R"((0x[0-9a-f]+) "Velmor PC Viewer": .*?\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
-    for (const QString& text : QString::fromUtf8(xwininfo.readAllStandardOutput()).split('\n')) {
-        const auto match = line.match(text);
-        if (match.hasMatch() && match.captured(2).toInt() >= 800)
-            return {match.captured(1), QRect(match.captured(4).toInt(), match.captured(5).toInt(),
-                                              match.captured(2).toInt(), match.captured(3).toInt())};
-    }
-    return {};
-}
-
 TEST_F(ViewerProgram, PlaysTheCardClosesByTheWindowManagersMessageAndExitsClean)
 {
-    const QString binary = QString::fromUtf8(std::getenv("VELMOR_BINARY_DIR"));
     QProcess viewer;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("QT_QPA_PLATFORM");
-    viewer.setProcessEnvironment(env); // HOME, XDG folders and VELMOR_VLC_ARGS of this journey
-    viewer.start(binary + "/src/app/velmor-viewer", {QString::fromStdString(Card().string())});
+    StartViewerProgram(viewer, Card());
     ASSERT_TRUE(viewer.waitForStarted(10000));
 
     XWindow window;

@@ -1,0 +1,32 @@
+#include "e2e/ViewerProgram.h"
+
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cstdlib>
+
+XWindow FindViewerWindow()
+{
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-root", "-tree"});
+    if (!xwininfo.waitForFinished(10000))
+        return {};
+    static const QRegularExpression line(
+        R"((0x[0-9a-f]+) "Velmor PC Viewer": .*?\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
+    for (const QString& text : QString::fromUtf8(xwininfo.readAllStandardOutput()).split('\n')) {
+        const auto match = line.match(text);
+        if (match.hasMatch() && match.captured(2).toInt() >= 800)
+            return {match.captured(1), QRect(match.captured(4).toInt(), match.captured(5).toInt(),
+                                              match.captured(2).toInt(), match.captured(3).toInt())};
+    }
+    return {};
+}
+
+void StartViewerProgram(QProcess& viewer, const std::filesystem::path& path)
+{
+    const QString binary = QString::fromUtf8(std::getenv("VELMOR_BINARY_DIR"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    viewer.setProcessEnvironment(env);
+    viewer.start(binary + "/src/app/velmor-viewer", {QString::fromStdString(path.string())});
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <filesystem>
+
+// The real viewer program, started as its own process, and its window as the X server lists it.
+
+struct XWindow {
+    QString id;
+    QRect geometry;
+};
+
+// The viewer's top-level window (its title, shown at 800 x 560 or larger), or an empty id.
+XWindow FindViewerWindow();
+
+// Starts the built velmor-viewer on path with this process's environment (the journey's HOME,
+// XDG folders and VELMOR_VLC_ARGS) on the X display, not offscreen.
+void StartViewerProgram(QProcess& viewer, const std::filesystem::path& path);
