@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -146,7 +147,11 @@ bool WriteFileReplacing(const std::string& path, const std::string& content, std
     }
     if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
         ok = false;
-        error = SystemError("cannot replace", path);
+        const int reason = errno;
+        struct stat existing {};
+        const bool replacing = lstat(path.c_str(), &existing) == 0;
+        errno = reason;
+        error = SystemError(replacing ? "cannot replace" : "cannot write", path);
     }
     if (!ok)
         unlink(temporary.c_str());

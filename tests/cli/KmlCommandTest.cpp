@@ -87,6 +87,11 @@ TEST_F(KmlCommand, ReportsFailuresWithTheReason)
          "plain: Not a directory\n"},
         {"--out " + ShellQuote(temp.Root() + "plain/sub") + " " + ShellQuote(clipPath), 1,
          "plain/sub: Not a directory\n"},
+        // A new file whose name is too long: nothing was there to replace.
+        {out + ShellQuote(temp.Write("card/" + std::string(240, 'A') + ".MOV",
+                                     ReadAll(clipPath))),
+         1, "cannot write " + temp.Root() + std::string(240, 'A') +
+                "_2019_05_01_12-30-00.KML: File name too long\n"},
         {"", 2, "usage: velmor-clips kml [--out DIR] FILE"},
         {"--bogus " + ShellQuote(clipPath), 2, "usage:"},
         // An empty folder would silently stand for the documents folder.
