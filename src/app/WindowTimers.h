@@ -13,7 +13,6 @@ public:
 
     void SetTimer(int id, int periodMs);
     void KillTimer(int id);
-    bool IsRunning(int id) const;
     // The window's id of the Qt timer that fired, or 0 when it is none of ours.
     int IdOf(int qtTimerId) const;
 
