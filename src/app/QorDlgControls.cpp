@@ -61,13 +61,6 @@ const ButtonPicture kButtons[] = {
     {&MainWindowControls::large, CQorDlg::IDC_LARGE, 188, 0, 16, 16},
 };
 
-std::unique_ptr<CGdiPlusBitmapResource> Picture(unsigned id)
-{
-    auto picture = std::make_unique<CGdiPlusBitmapResource>();
-    picture->Load(id);
-    return picture;
-}
-
 } // namespace
 
 // Every control but the two video surfaces, which need native windows and are made after the
@@ -115,16 +108,12 @@ void CQorDlg::LoadPictures()
     for (const ButtonPicture& row : kButtons) {
         CGdipButton* button = c_.*row.button;
         if (row.picture)
-            button->stdImage = Picture(row.picture);
-        if (row.alternate) {
-            button->altImage = Picture(row.alternate);
-            button->hasAltImage = true;
-            button->isToggle = true;
-        }
+            button->SetImages(LoadedPicture(row.picture),
+                              row.alternate ? LoadedPicture(row.alternate) : nullptr);
+        button->SetToggle(row.alternate != 0);
         button->resize(row.width, row.height);
-        button->update();
     }
-    c_.gps->image = Picture(150);
-    c_.logo->image = Picture(157);
+    c_.gps->image = LoadedPicture(150);
+    c_.logo->image = LoadedPicture(157);
     c_.volume->resize(80, 20);
 }

@@ -4,7 +4,6 @@
 #include "playback/PlaybackControl.h"
 #include "playback/PlayerArguments.h"
 #include "map/HtmlMapDlg.h"
-#include "map/MapTiles.h"
 #include "playback/VlcPlayer.h"
 #include "settings/AppSettings.h"
 #include "settings/AppText.h"
@@ -25,7 +24,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 #include <cstdio>
 
 namespace {
@@ -39,25 +37,15 @@ bool VideoNeedsX11Warning()
     return QGuiApplication::platformName() != QLatin1String("xcb");
 }
 
-// The window composes itself with OpenGL once the map's web view is in it; a native child must
-// then have an OpenGL surface as well, or each of its repaints fails to make the context current.
-void MatchWindowSurface(QWidget* pane)
-{
-    QWindow* top = pane->window()->windowHandle();
-    QWindow* own = pane->windowHandle();
-    if (!top || !own || top->surfaceType() == own->surfaceType())
-        return;
-    own->destroy();
-    own->setSurfaceType(top->surfaceType());
-    own->create();
-}
-
 } // namespace
 
 CQorDlg::CQorDlg(QWidget* parent)
     : QWidget(parent),
-      title(QStringLiteral("              PC Viewer")),
-      icon(QStringLiteral(":/png/128.png"))
+      panes_(c_),
+      fileCommands_(*this, library_, playback_, *this, [this] {
+          HideSurface(VideoSurface::Front);
+          HideSurface(VideoSurface::Rear);
+      })
 {
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -70,13 +58,14 @@ CQorDlg::CQorDlg(QWidget* parent)
         std::fprintf(stderr, "velmor-viewer: video needs X11 (the xcb platform); playing none\n");
     const std::string libraryFile =
         videoWanted_ ? CVlcPlayer::DefaultLibraryFile() : std::string(kNoVideoLibrary);
-    frontPlayer = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
-    rearPlayer = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
+    frontPlayer_ = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
+    rearPlayer_ = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
 
     CreateControls();
     IPlaybackHost& host = *this;
-    playback_ = std::make_unique<CPlaybackControl>(host, *frontPlayer, *rearPlayer, library_,
+    playback_ = std::make_unique<CPlaybackControl>(host, *frontPlayer_, *rearPlayer_, library_,
                                                    c_.curve);
+    RegisterCommands();
     OnInitDialog();
 }
 
@@ -89,13 +78,12 @@ CQorDlg::~CQorDlg()
 void CQorDlg::OnInitDialog()
 {
     // The about box lives on the logo's context menu (there is no system menu on this window).
-    setWindowIcon(icon);
+    setWindowIcon(QIcon(QStringLiteral(":/png/128.png")));
 
     CAppSettings& settings = CAppSettings::Instance();
-    mapEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::MapEnable, 1) != 0;
-    gsensorEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::GSensorEnable, 1) != 0;
-    mapOption = settings.ReadMapOption();
-    if (!gsensorEnabled)
+    wishes_.mapEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::MapEnable, 1) != 0;
+    wishes_.gsensorEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::GSensorEnable, 1) != 0;
+    if (!wishes_.gsensorEnabled)
         c_.curve->hide();
 
     InitPlayers();
@@ -104,7 +92,7 @@ void CQorDlg::OnInitDialog()
     c_.volume->setRange(0, 100);
     c_.volume->setValue(100);
 
-    CreateMapView();
+    map_.Create(*this, wishes_.mapEnabled, settings.ReadMapOption());
     LoadPictures();
 
     c_.rotate->setEnabled(false);
@@ -125,7 +113,7 @@ void CQorDlg::OnInitDialog()
     // The taskbar shows the product's name; the painted title keeps its leading blanks.
     setWindowTitle(QStringLiteral("Velmor PC Viewer"));
     PlaceWindowAtStart();
-    Layout(width(), height());
+    Layout();
 
     c_.board->barBitmapId = 189;
     c_.board->update();
@@ -136,7 +124,7 @@ void CQorDlg::OnInitDialog()
     c_.groupList->InsertColumns();
     c_.fileList->InsertColumns();
 
-    library_.Attach(c_.groupList, c_.fileList, c_.curve, mapView, this);
+    library_.Attach(c_.groupList, c_.fileList, c_.curve, map_.View(), this);
     ConnectSliders();
     playback_->Initialize();
 }
@@ -158,41 +146,12 @@ void CQorDlg::InitPlayers()
 {
     const std::string text = LoadAppString(133);
     const std::string caption = LoadAppString(131);
-    for (CVlcPlayer* player : {frontPlayer.get(), rearPlayer.get()}) {
+    for (CVlcPlayer* player : {frontPlayer_.get(), rearPlayer_.get()}) {
         if (player->IsLoaded())
             player->SetRate(1.0f);
         else if (videoWanted_)
             ShowMessage(text, caption);
     }
-}
-
-void CQorDlg::CreateMapView()
-{
-    mapView = new CHtmlMapDlg(this);
-    if (!mapView->CreateInPlaceholder(this)) {
-        delete mapView;
-        mapView = nullptr;
-        return;
-    }
-    // A map switched off in an earlier run stays off.
-    mapView->setVisible(mapEnabled);
-    mapView->setEnabled(mapEnabled);
-    mapView->SetMapOption(mapOption);
-    LoadMapPage();
-}
-
-// The settings the pages read are handed over before every load, so that a change of them in
-// Qor.ini takes effect at the next reload.
-void CQorDlg::LoadMapPage()
-{
-    if (!mapView)
-        return;
-    const CAppSettings& settings = CAppSettings::Instance();
-    mapView->SetMapKey(settings.ReadString(SettingsKey::Ui, "MAP_KEY"));
-    mapView->SetTileTemplates(settings.ReadString(SettingsKey::Ui, "MAP_TILES", kDefaultMapTiles),
-                              settings.ReadString(SettingsKey::Ui, "MAP_TILES_CN",
-                                                  kDefaultChinaMapTiles));
-    mapView->LoadFromResource(CHtmlMapDlg::PageForMapOption(mapOption));
 }
 
 // The template's rectangle fitted onto the primary screen, then the saved rectangle fitted into
@@ -215,23 +174,15 @@ void CQorDlg::PlaceWindowAtStart()
 // the first show leaves the map's web view blank. The players draw into them from now on.
 void CQorDlg::CreateVideoPanes()
 {
-    if (c_.frontVideo)
+    if (!panes_.Create(*this))
         return;
-    c_.frontVideo = new CVideoStatic(this);
-    c_.rearVideo = new CVideoStatic(this);
-    c_.frontVideo->setProperty("controlId", 1002);
-    c_.rearVideo->setProperty("controlId", 1011);
     // Fitted before the native windows are made again, so that they are made at their places.
     FitVideos();
-    for (CVideoStatic* pane : {c_.frontVideo, c_.rearVideo}) {
-        MatchWindowSurface(pane);
-        pane->stackUnder(c_.slider);
-        pane->hide();
-    }
+    panes_.MakeNative(c_.slider);
     library_.progressView = c_.frontVideo;
     if (videoWanted_) {
-        frontPlayer->SetWindow(c_.frontVideo->winId());
-        rearPlayer->SetWindow(c_.rearVideo->winId());
+        frontPlayer_->SetWindow(c_.frontVideo->winId());
+        rearPlayer_->SetWindow(c_.rearVideo->winId());
     }
     emit VideoPanesCreated();
 }

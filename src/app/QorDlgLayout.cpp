@@ -2,8 +2,6 @@
 // functions; here they are applied to the controls, with the window's shape.
 #include "app/QorDlg.h"
 
-#include "map/HtmlMapDlg.h"
-#include "window/VideoFit.h"
 #include "window/WindowShape.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
@@ -47,17 +45,10 @@ void MoveTo(QWidget* control, const PixelRect& r)
 
 LayoutState CQorDlg::CurrentLayoutState() const
 {
-    LayoutState state;
+    LayoutState state = wishes_;
     state.curveHeight = c_.curve->height();
-    state.mapEnabled = mapEnabled;
-    state.gsensorEnabled = gsensorEnabled;
-    state.rightPanelWidth = rightPanelWidth;
-    state.mapHeight = mapHeight;
-    state.groupListHeight = groupListHeight;
-    state.mapSplitterRect = mapSplitterRect;
-    state.fullView = fullView;
-    state.fullViewVideo = fullViewVideo;
-    if (fullView) {
+    state.fullView = modes_.InFullView();
+    if (state.fullView) {
         const QScreen* monitor = screen();
         const QRect area = monitor ? monitor->geometry() : geometry();
         const QPoint origin = mapFromGlobal(area.topLeft());
@@ -67,16 +58,15 @@ LayoutState CQorDlg::CurrentLayoutState() const
     return state;
 }
 
-void CQorDlg::Layout(int width, int height)
+void CQorDlg::Layout()
 {
-    layout_ = ComputeLayout(width, height, CurrentLayoutState());
-    if (fullView) {
+    layout_ = ComputeLayout(width(), height(), CurrentLayoutState());
+    if (layout_.fullView) {
         Place(c_.frontBg, layout_.frontBackground);
         Place(c_.rearBg, layout_.rearBackground);
     } else {
-        mapSplitterRect = layout_.mapSplitterRect;
-        groupSplitterRect = layout_.groupSplitterRect;
-        panelSplitterRect = layout_.panelSplitterRect;
+        // The map splitter stays where it was while the map is off.
+        wishes_.mapSplitterRect = layout_.mapSplitterRect;
         PlaceControls(layout_);
     }
     FitVideos();
@@ -91,8 +81,7 @@ void CQorDlg::PlaceControls(const MainWindowLayout& l)
     Place(c_.small, l.smallButton);
     Place(c_.medium, l.mediumButton);
     Place(c_.large, l.largeButton);
-    if (mapView)
-        Place(mapView, l.mapView);
+    map_.Place(l.mapView);
     Place(c_.fileList, l.fileList);
     Place(c_.frontBg, l.frontBackground);
     Place(c_.rearBg, l.rearBackground);
@@ -132,22 +121,13 @@ void CQorDlg::FitVideos()
     int clipHeight = 0;
     if (!library_.CurrentClipSize(&clipWidth, &clipHeight))
         clipWidth = clipHeight = 0;
-    const auto rect = [](const QWidget* w) {
-        const QRect g = w->geometry();
-        return PixelRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-    };
-    const VideoSurfaces fitted = ::FitVideos(rect(c_.frontBg), rect(c_.rearBg), fullView,
-                                             fullViewVideo, clipWidth, clipHeight);
-    if (fitted.moveFront)
-        Place(c_.frontVideo, fitted.front);
-    if (fitted.moveRear)
-        Place(c_.rearVideo, fitted.rear);
+    panes_.Fit(clipWidth, clipHeight, modes_.InFullView(), modes_.FullViewVideo());
 }
 
-void CQorDlg::ApplyWindowShape(int width, int height)
+void CQorDlg::ApplyWindowShape()
 {
     QRegion shape;
-    for (const PixelRect& band : WindowShapeRects(width, height, fullView))
+    for (const PixelRect& band : WindowShapeRects(width(), height(), modes_.InFullView()))
         shape += ToQRect(band);
     setMask(shape);
 }
@@ -156,17 +136,12 @@ void CQorDlg::ApplyWindowShape(int width, int height)
 // minimise.
 void CQorDlg::resizeEvent(QResizeEvent* event)
 {
-    const int w = event->size().width();
-    const int h = event->size().height();
-    if (w <= 0 || h <= 0)
+    if (event->size().isEmpty())
         return;
-    clientWidth = w;
-    clientHeight = h;
-    ApplyWindowShape(w, h);
-    if (w != laidOutWidth_ || h != laidOutHeight_) {
-        Layout(w, h);
-        laidOutWidth_ = w;
-        laidOutHeight_ = h;
+    ApplyWindowShape();
+    if (event->size() != laidOutSize_) {
+        Layout();
+        laidOutSize_ = event->size();
     }
     update();
 }
@@ -174,8 +149,7 @@ void CQorDlg::resizeEvent(QResizeEvent* event)
 // X11 sends no resize when a minimised window comes back: the state change says it.
 void CQorDlg::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange && wasMinimized && !isMinimized()) {
-        wasMinimized = false;
+    if (event->type() == QEvent::WindowStateChange && modes_.RestoredFromMinimized(isMinimized())) {
         for (CVideoStatic* pane : {c_.frontVideo, c_.rearVideo}) {
             if (pane)
                 pane->show();

@@ -74,32 +74,32 @@ bool CQorDlg::ConfirmOverwrite(const std::string& path)
 
 IVideoPlayer& CQorDlg::FrontPlayer() const
 {
-    return *frontPlayer;
+    return *frontPlayer_;
 }
 
 IVideoPlayer& CQorDlg::RearPlayer() const
 {
-    return *rearPlayer;
+    return *rearPlayer_;
 }
 
 void CQorDlg::ReleasePlayers()
 {
     // A stop delivers its Stopped event at once, on this thread: the window must still exist.
-    if (frontPlayer)
-        frontPlayer->Stop();
-    if (rearPlayer)
-        rearPlayer->Stop();
+    if (frontPlayer_)
+        frontPlayer_->Stop();
+    if (rearPlayer_)
+        rearPlayer_->Stop();
     timers_.KillTimer(CPlaybackControl::kMarqueeTimer);
     // Released players raise no more events; then the playback logic, which holds them, goes.
-    rearPlayer.reset();
-    frontPlayer.reset();
+    rearPlayer_.reset();
+    frontPlayer_.reset();
     playback_.reset();
 }
 
 void CQorDlg::closeEvent(QCloseEvent* event)
 {
-    if (frontPlayer)
-        frontPlayer->Stop();
+    if (frontPlayer_)
+        frontPlayer_->Stop();
     const QRect frame = geometry();
     CAppSettings::Instance().WriteWindowRect(
         {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});

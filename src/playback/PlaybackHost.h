@@ -1,12 +1,10 @@
 #pragma once
 
 #include "playback/IVideoPlayer.h"
+#include "window/VideoSurface.h"
 
 #include <cstdint>
 #include <string>
-
-// The two video surfaces of the main window.
-enum class VideoSurface { Front, Rear };
 
 // The source chosen in the media source dialog, numbered as the dialog numbers its radio
 // buttons.
