@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class CGdipButton;
 class CGSensorCtrl;
 class CMySliderControl;
@@ -13,6 +15,16 @@ class CVideoSlider;
 class CVideoStatic;
 class CVideoStaticBg;
 class QWidget;
+struct MainWindowLayout;
+
+// Control ids of the buttons, as commands know them.
+enum ControlId {
+    IDC_OPEN = 1001, IDC_SAVE = 1005, IDC_SNAP = 1006, IDC_DEL = 1013, IDC_CONF = 1014,
+    IDC_PLAY = 1015, IDC_STOP = 1016, IDC_FAST = 1017, IDC_SLOW = 1018, IDC_LOOP = 1021,
+    IDC_FLIP = 1022, IDC_KML = 1023, IDC_MAP = 1024, IDC_GSR = 1025, IDC_LOCK = 1026,
+    IDC_MINIMISE = 1044, IDC_CLOSE = 1045, IDC_SOUND = 1046, IDC_SMALL = 1052,
+    IDC_MEDIUM = 1059, IDC_LARGE = 1060, IDC_MAXIMISE = 4, IDC_ABOUT = 57670,
+};
 
 // The child controls of the main window, by role (their control ids in the comments).
 struct MainWindowControls {
@@ -56,3 +68,14 @@ struct MainWindowControls {
     CQorFileListCtrl* fileList = nullptr;   // 1027
     QWidget* mapPlaceholder = nullptr; // 1004, replaced by the map view
 };
+
+// Every control but the two video surfaces, made on window with their ids and sizes; a button's
+// click runs onCommand with its id.
+MainWindowControls CreateMainWindowControls(QWidget& window, std::function<void(int)> onCommand);
+// The pictures of the buttons and pictures (positions come from the layout).
+void LoadControlPictures(const MainWindowControls& c);
+// Every control but the map view at its rectangle of the layout.
+void PlaceControls(const MainWindowControls& c, const MainWindowLayout& layout);
+// The controls of the normal view, hidden in the full view (the curve, the map and the videos
+// apart).
+void ShowPanelControls(const MainWindowControls& c, bool show);

@@ -5,15 +5,14 @@
 #include "app/MainWindowControls.h"
 #include "app/MapPane.h"
 #include "app/VideoPanes.h"
-#include "app/WindowMover.h"
+#include "app/WindowPlayers.h"
+#include "app/WindowFrame.h"
 #include "app/WindowTimers.h"
 #include "library/ClipLibrary.h"
 #include "playback/PlaybackHost.h"
 #include "window/PixelGeometry.h"
 #include "window/WindowLayout.h"
-#include "window/FrameModes.h"
 #include "window/SurfaceMouse.h"
-#include "window/WindowModes.h"
 
 #include <QWidget>
 #include <memory>
@@ -23,23 +22,16 @@
 class CPlaybackControl;
 class CQocToolTipCtrl;
 class CHtmlMapDlg;
-class CVlcPlayer;
 class IVideoPlayer;
 
 // The one window of the viewer: frameless and skinned, with the two video panes, the map, the
-// telemetry widgets, the two lists and the command buttons. Geometry comes from the pure layout
-// functions; playback from the playback logic; this class wires widgets to them.
+// telemetry widgets, the two lists and the command buttons. A composition: the frame (sizes,
+// maximise, minimise, full view, move), the video panes, the players, the map pane, the command
+// table and the file commands each do one job; this class routes Qt's events to them and wires
+// the widgets to the pure layout and to the playback logic.
 class CQorDlg : public QWidget, public ILibraryOwner, private IPlaybackHost {
     Q_OBJECT
 public:
-    // Control ids of the buttons, as commands know them.
-    enum ControlId {
-        IDC_OPEN = 1001, IDC_SAVE = 1005, IDC_SNAP = 1006, IDC_DEL = 1013, IDC_CONF = 1014,
-        IDC_PLAY = 1015, IDC_STOP = 1016, IDC_FAST = 1017, IDC_SLOW = 1018, IDC_LOOP = 1021,
-        IDC_FLIP = 1022, IDC_KML = 1023, IDC_MAP = 1024, IDC_GSR = 1025, IDC_LOCK = 1026,
-        IDC_MINIMISE = 1044, IDC_CLOSE = 1045, IDC_SOUND = 1046, IDC_SMALL = 1052,
-        IDC_MEDIUM = 1059, IDC_LARGE = 1060, IDC_MAXIMISE = 4, IDC_ABOUT = 57670,
-    };
     enum TimerId {
         TIMER_FULL_VIEW = 100, TIMER_MARQUEE = 102, TIMER_SEEK = 103, TIMER_DEFERRED_START = 105,
         TIMER_OPEN_GUARD = 106,
@@ -72,9 +64,9 @@ public:
     bool VideoPanesReady() const { return panes_.Ready(); }
 
     // The frame modes and the panel switches, as the layout sees them.
-    bool Maximized() const { return modes_.Maximized(); }
-    bool InFullView() const { return modes_.InFullView(); }
-    std::optional<VideoSurface> FullViewVideo() const { return modes_.FullViewVideo(); }
+    bool Maximized() const { return frame_.Modes().Maximized(); }
+    bool InFullView() const { return frame_.Modes().InFullView(); }
+    std::optional<VideoSurface> FullViewVideo() const { return frame_.Modes().FullViewVideo(); }
     bool MapEnabled() override { return wishes_.mapEnabled; }
 
 signals:
@@ -100,27 +92,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // QorDlgControls.cpp
-    void CreateControls();
-    void LoadPictures();
     // QorDlgInit.cpp
     void OnInitDialog();
-    void InitPlayers();
-    void PlaceWindowAtStart();
     void CreateVideoPanes();
     void RegisterToolTips();
     // QorDlgLayout.cpp
     void Layout();
     LayoutState CurrentLayoutState() const;
-    void PlaceControls(const MainWindowLayout& layout);
-    void ApplyWindowShape();
     // QorDlgModes.cpp
-    PixelRect MonitorRect() const;
-    PixelRect FrameRect() const;
-    void PlaceWindow(const PixelRect& r);
-    void SetWindowSize(WindowSizeMode mode);
     void ToggleMaximize();
-    void Minimize();
     void ShowControls(bool show);
     // fromPointer: a double-click chooses the video under the pointer; a key keeps the last
     // chosen video.
@@ -152,7 +132,7 @@ private:
     void ConnectSliders();
     void RedrawRouteAfterReload();
 
-    // IPlaybackHost (QorDlgPlaybackHost.cpp)
+    // IPlaybackHost (QorDlgPlaybackHost.cpp; FitVideos in QorDlgLayout.cpp)
     void PostPlayerMessage(unsigned message, std::uintptr_t wParam,
                            std::uint32_t generation) override;
     void SetTimer(int id, int periodMs) override;
@@ -177,13 +157,12 @@ private:
     std::unique_ptr<CPlaybackControl> playback_;
     CWindowTimers timers_{this};
     CClipLibrary library_;
-    std::unique_ptr<CVlcPlayer> frontPlayer_;
-    std::unique_ptr<CVlcPlayer> rearPlayer_;
+    CWindowPlayers players_;
     CMapPane map_;
     CVideoPanes panes_;
     CCommandTable commands_;
     CFileCommands fileCommands_;
-    CFrameModes modes_;
+    CWindowFrame frame_{*this};
     // The user's panel switches and splitter places; the layout fills in the rest.
     LayoutState wishes_;
     // The rectangles of the last layout.
@@ -192,9 +171,7 @@ private:
     QSize laidOutSize_;
     // The grip or splitter being dragged, else none.
     SurfaceHit dragged_ = SurfaceHit::None;
-    CWindowMover mover_{*this};
     // A source to open once the video panes exist.
     int startSourceKind_ = -1;
     std::string startPath_;
-    bool videoWanted_ = true;
 };

@@ -1,10 +1,9 @@
 // The window's commands: one table from control id to handler, shared by the buttons, the keys
-// and the menus; and the commands that switch the map and the curve.
+// and the menus; the map, curve, about and configuration commands.
 #include "app/QorDlg.h"
 
 #include "app/AboutText.h"
 #include "settings/AppSettings.h"
-#include "playback/MessageNumbers.h"
 #include "ui/QocConfigDlg.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
@@ -16,12 +15,12 @@ void CQorDlg::RegisterCommands()
 {
     commands_.Add(IDC_MAP, [this] { ToggleMap(); });
     commands_.Add(IDC_GSR, [this] { ToggleCurve(); });
-    commands_.Add(IDC_MINIMISE, [this] { Minimize(); });
+    commands_.Add(IDC_MINIMISE, [this] { frame_.Minimize(); });
     commands_.Add(IDC_CLOSE, [this] { close(); });
     commands_.Add(IDC_MAXIMISE, [this] { ToggleMaximize(); });
-    commands_.Add(IDC_SMALL, [this] { SetWindowSize(WindowSizeMode::Small); });
-    commands_.Add(IDC_MEDIUM, [this] { SetWindowSize(WindowSizeMode::Medium); });
-    commands_.Add(IDC_LARGE, [this] { SetWindowSize(WindowSizeMode::Large); });
+    commands_.Add(IDC_SMALL, [this] { frame_.SetSize(WindowSizeMode::Small); });
+    commands_.Add(IDC_MEDIUM, [this] { frame_.SetSize(WindowSizeMode::Medium); });
+    commands_.Add(IDC_LARGE, [this] { frame_.SetSize(WindowSizeMode::Large); });
     commands_.Add(IDC_ABOUT, [this] { ShowAbout(); });
     commands_.Add(IDC_CONF, [this] { RunConfiguration(); });
     commands_.Add(IDC_SAVE, [this] { fileCommands_.SaveChecked(); });
@@ -38,7 +37,7 @@ void CQorDlg::OnCommand(int id)
 
 void CQorDlg::ToggleMap()
 {
-    if (modes_.InFullView())
+    if (frame_.Modes().InFullView())
         return;
     wishes_.mapEnabled = !wishes_.mapEnabled;
     Layout();
@@ -51,7 +50,7 @@ void CQorDlg::ToggleCurve()
 {
     wishes_.gsensorEnabled = !wishes_.gsensorEnabled;
     c_.curve->setVisible(wishes_.gsensorEnabled);
-    if (!modes_.InFullView())
+    if (!frame_.Modes().InFullView())
         Layout();
     CAppSettings::Instance().WriteInt(SettingsKey::Ui, SettingsKey::GSensorEnable,
                                       wishes_.gsensorEnabled ? 1 : 0);
@@ -64,24 +63,6 @@ void CQorDlg::ShowAbout()
     box.setTextFormat(Qt::PlainText);
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.exec();
-}
-
-void CQorDlg::OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t generation)
-{
-    switch (message) {
-    case UM_VIDEO_DBLCLK:
-        ToggleFullView(true);
-        break;
-    case UM_LANGUAGE_CHANGED:
-        OnLanguageChanged();
-        break;
-    case UM_MAP_PROVIDER_CHANGED:
-        ReloadMapPage(CAppSettings::Instance().ReadMapOption());
-        break;
-    default:
-        OnPlayerMessage(message, wParam, generation);
-        break;
-    }
 }
 
 // The map page again, with the current option and settings; the current clip's route and the
@@ -100,17 +81,6 @@ void CQorDlg::RunConfiguration()
     if (dialog.exec() != QDialog::Accepted)
         return;
     ReloadMapPage(dialog.MapOption());
-}
-
-void CQorDlg::OnTimer(int id)
-{
-    if (id == TIMER_FULL_VIEW) {
-        timers_.KillTimer(TIMER_FULL_VIEW);
-        raise();
-        activateWindow();
-        return;
-    }
-    OnPlaybackTimer(id);
 }
 
 void CQorDlg::OnLanguageChanged()

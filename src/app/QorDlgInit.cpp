@@ -2,9 +2,7 @@
 #include "app/QorDlg.h"
 
 #include "playback/PlaybackControl.h"
-#include "playback/PlayerArguments.h"
 #include "map/HtmlMapDlg.h"
-#include "playback/VlcPlayer.h"
 #include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "ui/QocToolTipCtrl.h"
@@ -23,24 +21,24 @@
 #include "widgets/VideoStaticBg.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <cstdio>
 
 namespace {
 
-// What the players are built on when the window system cannot host libVLC's video: no library
-// by that name exists, so both players stay not loaded and play nothing.
-constexpr char kNoVideoLibrary[] = "velmor-no-video-without-x11";
-
-bool VideoNeedsX11Warning()
+// libVLC's video needs X11 (the xcb platform); elsewhere the window plays none.
+bool VideoWanted()
 {
-    return QGuiApplication::platformName() != QLatin1String("xcb");
+    const bool wanted = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!wanted)
+        std::fprintf(stderr, "velmor-viewer: video needs X11 (the xcb platform); playing none\n");
+    return wanted;
 }
 
 } // namespace
 
 CQorDlg::CQorDlg(QWidget* parent)
     : QWidget(parent),
+      players_(VideoWanted()),
       panes_(c_),
       fileCommands_(*this, library_, playback_, *this, [this] {
           HideSurface(VideoSurface::Front);
@@ -53,18 +51,12 @@ CQorDlg::CQorDlg(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
 
-    videoWanted_ = !VideoNeedsX11Warning();
-    if (!videoWanted_)
-        std::fprintf(stderr, "velmor-viewer: video needs X11 (the xcb platform); playing none\n");
-    const std::string libraryFile =
-        videoWanted_ ? CVlcPlayer::DefaultLibraryFile() : std::string(kNoVideoLibrary);
-    frontPlayer_ = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
-    rearPlayer_ = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
-
-    CreateControls();
+    c_ = CreateMainWindowControls(*this, [this](int id) { OnCommand(id); });
+    c_.groupList->installEventFilter(this);
+    c_.fileList->installEventFilter(this);
     IPlaybackHost& host = *this;
-    playback_ = std::make_unique<CPlaybackControl>(host, *frontPlayer_, *rearPlayer_, library_,
-                                                   c_.curve);
+    playback_ = std::make_unique<CPlaybackControl>(host, players_.Front(), players_.Rear(),
+                                                   library_, c_.curve);
     RegisterCommands();
     OnInitDialog();
 }
@@ -86,19 +78,20 @@ void CQorDlg::OnInitDialog()
     if (!wishes_.gsensorEnabled)
         c_.curve->hide();
 
-    InitPlayers();
+    // The players get their windows once the native panes exist.
+    players_.Prepare([this] { ShowMessage(LoadAppString(133), LoadAppString(131)); });
 
     c_.slider->setRange(0, 1000);
     c_.volume->setRange(0, 100);
     c_.volume->setValue(100);
 
     map_.Create(*this, wishes_.mapEnabled, settings.ReadMapOption());
-    LoadPictures();
+    LoadControlPictures(c_);
 
     c_.rotate->setEnabled(false);
     c_.rotate->hide();
-    c_.gps->inColour = false;
-    c_.logo->inColour = true;
+    c_.gps->SetInColour(false);
+    c_.logo->SetInColour(true);
     c_.spare->setEnabled(false);
 
     c_.compass->resize(32, 32);
@@ -112,7 +105,7 @@ void CQorDlg::OnInitDialog()
 
     // The taskbar shows the product's name; the painted title keeps its leading blanks.
     setWindowTitle(QStringLiteral("Velmor PC Viewer"));
-    PlaceWindowAtStart();
+    frame_.PlaceAtStart();
     Layout();
 
     c_.board->barBitmapId = 189;
@@ -141,35 +134,6 @@ void CQorDlg::RegisterToolTips()
     });
 }
 
-// Rates and the load warnings; the players get their windows once the native panes exist.
-void CQorDlg::InitPlayers()
-{
-    const std::string text = LoadAppString(133);
-    const std::string caption = LoadAppString(131);
-    for (CVlcPlayer* player : {frontPlayer_.get(), rearPlayer_.get()}) {
-        if (player->IsLoaded())
-            player->SetRate(1.0f);
-        else if (videoWanted_)
-            ShowMessage(text, caption);
-    }
-}
-
-// The template's rectangle fitted onto the primary screen, then the saved rectangle fitted into
-// its work area.
-void CQorDlg::PlaceWindowAtStart()
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const QSize full = screen ? screen->size() : QSize(1920, 1080);
-    const PixelRect fitted = FitOntoScreen({0, 0, 930, 673}, full.width(), full.height());
-    setGeometry(fitted.left, fitted.top, fitted.Width(), fitted.Height());
-
-    const WindowRect work{available.left(), available.top(), available.right() + 1,
-                          available.bottom() + 1};
-    const WindowRect saved = CAppSettings::Instance().ReadWindowRect(work);
-    setGeometry(saved.left, saved.top, saved.Width(), saved.Height());
-}
-
 // The native video panes, once the window has been shown: a native child that exists before
 // the first show leaves the map's web view blank. The players draw into them from now on.
 void CQorDlg::CreateVideoPanes()
@@ -180,9 +144,6 @@ void CQorDlg::CreateVideoPanes()
     FitVideos();
     panes_.MakeNative(c_.slider);
     library_.progressView = c_.frontVideo;
-    if (videoWanted_) {
-        frontPlayer_->SetWindow(c_.frontVideo->winId());
-        rearPlayer_->SetWindow(c_.rearVideo->winId());
-    }
+    players_.Attach(c_.frontVideo->winId(), c_.rearVideo->winId());
     emit VideoPanesCreated();
 }

@@ -114,7 +114,7 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
         ToggleFullView(false);
         return true;
     case Qt::Key_Escape:
-        if (modes_.InFullView())
+        if (frame_.Modes().InFullView())
             ToggleFullView(false);
         return true;
     case Qt::Key_O:

@@ -40,8 +40,8 @@ void CQorDlg::mousePressEvent(QMouseEvent* event)
     }
     const QPoint pos = event->position().toPoint();
     dragged_ = HitTestSurface(pos.x(), pos.y(), width(), height(), layout_);
-    if (dragged_ == SurfaceHit::None && modes_.Movable())
-        mover_.Arm(event->globalPosition().toPoint(), pos);
+    if (dragged_ == SurfaceHit::None && frame_.Modes().Movable())
+        frame_.Mover().Arm(event->globalPosition().toPoint(), pos);
     if (dragged_ != SurfaceHit::None)
         grabMouse();
     event->accept();
@@ -49,10 +49,10 @@ void CQorDlg::mousePressEvent(QMouseEvent* event)
 
 void CQorDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    if (mover_.Follow(event->globalPosition().toPoint(), event->buttons() & Qt::LeftButton))
+    if (frame_.Mover().Follow(event->globalPosition().toPoint(), event->buttons() & Qt::LeftButton))
         return;
     const QPoint pos = event->position().toPoint();
-    if (dragged_ == SurfaceHit::Grip && modes_.Movable()) {
+    if (dragged_ == SurfaceHit::Grip && frame_.Modes().Movable()) {
         const WindowSize size = GripResizeSize(pos.x(), pos.y());
         resize(size.width, size.height);
         setCursor(Qt::SizeFDiagCursor);
@@ -82,7 +82,7 @@ void CQorDlg::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    mover_.Disarm();
+    frame_.Mover().Disarm();
     const SurfaceHit dragged = std::exchange(dragged_, SurfaceHit::None);
     if (dragged == SurfaceHit::None)
         return;
@@ -101,7 +101,7 @@ void CQorDlg::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    mover_.Disarm();
+    frame_.Mover().Disarm();
     const QPoint pos = event->position().toPoint();
     if (c_.speed->geometry().contains(pos))
         c_.speed->SwitchUnit();
@@ -114,7 +114,7 @@ void CQorDlg::mouseDoubleClickEvent(QMouseEvent* event)
 void CQorDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     const QPoint pos = event->pos();
-    if (!modes_.InFullView() && pos.y() < 48 && c_.logo->geometry().contains(pos)) {
+    if (!frame_.Modes().InFullView() && pos.y() < 48 && c_.logo->geometry().contains(pos)) {
         QMenu menu(this);
         const QString text = QString::fromStdString(LoadAppString(101));
         if (!text.isEmpty())
@@ -128,6 +128,6 @@ void CQorDlg::contextMenuEvent(QContextMenuEvent* event)
 // The web view sometimes keeps stale pixels after a resize: hiding and showing redraws it.
 void CQorDlg::RepaintMapView()
 {
-    if (wishes_.mapEnabled && !modes_.InFullView())
+    if (wishes_.mapEnabled && !frame_.Modes().InFullView())
         map_.Repaint();
 }

@@ -35,6 +35,6 @@ void CQorDlg::paintEvent(QPaintEvent* event)
         painter.drawLine(right - d, bottom, right, bottom - d);
     // The glow title is costly to stroke: a repaint of the widgets beside it (the compass and
     // the speed on every playback tick) leaves it alone.
-    if (!modes_.InFullView() && event->region().intersects(GlowTitleBounds(kTitle, kTitleSize)))
+    if (!frame_.Modes().InFullView() && event->region().intersects(GlowTitleBounds(kTitle, kTitleSize)))
         DrawGlowTitle(painter, kTitle, kTitleSize);
 }

@@ -105,7 +105,7 @@ void CQorDlg::RedrawRouteAfterReload()
     if (clip < 0 || static_cast<size_t>(clip) >= library_.clips.size())
         return;
     library_.SelectClip(clip);
-    const std::int64_t time = frontPlayer_ ? frontPlayer_->GetTime() : -1;
+    const std::int64_t time = players_.Released() ? -1 : players_.Front().GetTime();
     if (time > 0)
         library_.RedrawDrivenPath(static_cast<uint32_t>(time));
 }

@@ -82,8 +82,7 @@ void CQorDlg::SetPlayButton(bool altShown, bool greyed)
 
 void CQorDlg::SetGpsInColour(bool inColour)
 {
-    c_.gps->inColour = inColour;
-    c_.gps->update();
+    c_.gps->SetInColour(inColour);
 }
 
 void CQorDlg::ShowMessage(const std::string& text, const std::string& caption)

@@ -46,8 +46,8 @@ void AddPicture(QWidget& bar, unsigned id, QRect at, bool inColour)
 {
     auto* picture = new CPngStatic(&bar);
     picture->setGeometry(at);
-    picture->image = LoadedPicture(id);
-    picture->inColour = inColour;
+    picture->SetImage(LoadedPicture(id));
+    picture->SetInColour(inColour);
 }
 
 QImage Grab(QWidget& bar)
