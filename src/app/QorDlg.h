@@ -32,11 +32,6 @@ class IVideoPlayer;
 class CQorDlg : public QWidget, public ILibraryOwner, private IPlaybackHost {
     Q_OBJECT
 public:
-    enum TimerId {
-        TIMER_FULL_VIEW = 100, TIMER_MARQUEE = 102, TIMER_SEEK = 103, TIMER_DEFERRED_START = 105,
-        TIMER_OPEN_GUARD = 106,
-    };
-
     explicit CQorDlg(QWidget* parent = nullptr);
     ~CQorDlg() override;
 
@@ -92,6 +87,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Raises the full view once the window system has placed it; the playback logic's timers
+    // use other ids.
+    static constexpr int kFullViewTimer = 100;
+
     // QorDlgInit.cpp
     void OnInitDialog();
     void CreateVideoPanes();

@@ -73,8 +73,8 @@ void CQorDlg::OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t gene
 
 void CQorDlg::OnTimer(int id)
 {
-    if (id == TIMER_FULL_VIEW) {
-        timers_.KillTimer(TIMER_FULL_VIEW);
+    if (id == kFullViewTimer) {
+        timers_.KillTimer(kFullViewTimer);
         raise();
         activateWindow();
         return;

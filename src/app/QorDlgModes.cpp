@@ -85,7 +85,7 @@ void CQorDlg::SwitchFullView(const FullViewSwitch& step)
     // The play button is hidden now, and a hidden widget takes no keys: the window takes the
     // focus itself, so that the full view's keys never go to the map view left behind.
     setFocus();
-    timers_.SetTimer(TIMER_FULL_VIEW, 800);
+    timers_.SetTimer(kFullViewTimer, 800);
     if (CVideoStatic* other = panes_.Surface(Other(step.video)))
         other->hide();
     if (CVideoStatic* chosen = panes_.Surface(step.video))

@@ -5,8 +5,9 @@
 
 class QObject;
 
-// The main window's timers, by their own ids (100, 102, 103, 105, 106): starting a timer that
-// runs restarts its period, and the owner's timerEvent learns which id fired.
+// The main window's timers, by their own ids (the full view's and the playback logic's):
+// starting a timer that runs restarts its period, and the owner's timerEvent learns which id
+// fired.
 class CWindowTimers {
 public:
     explicit CWindowTimers(QObject* owner) : owner_(owner) {}
