@@ -1,75 +1,59 @@
-// The window's commands (buttons, keys, drops), private messages and timers.
+// The window's commands: one table from control id to handler, shared by the buttons, the keys
+// and the menus; the map, curve, about and configuration commands.
 #include "app/QorDlg.h"
 
 #include "app/AboutText.h"
-#include "app/MessageBoxes.h"
-#include "map/HtmlMapDlg.h"
-#include "playback/VlcPlayer.h"
 #include "settings/AppSettings.h"
-#include "playback/MessageNumbers.h"
+#include "ui/QocConfigDlg.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/GSensorCtrl.h"
 
 #include <QMessageBox>
 
+void CQorDlg::RegisterCommands()
+{
+    commands_.Add(IDC_MAP, [this] { ToggleMap(); });
+    commands_.Add(IDC_GSR, [this] { ToggleCurve(); });
+    commands_.Add(IDC_MINIMISE, [this] { frame_.Minimize(); });
+    commands_.Add(IDC_CLOSE, [this] { close(); });
+    commands_.Add(IDC_MAXIMISE, [this] { ToggleMaximize(); });
+    commands_.Add(IDC_SMALL, [this] { frame_.SetSize(WindowSizeMode::Small); });
+    commands_.Add(IDC_MEDIUM, [this] { frame_.SetSize(WindowSizeMode::Medium); });
+    commands_.Add(IDC_LARGE, [this] { frame_.SetSize(WindowSizeMode::Large); });
+    commands_.Add(IDC_ABOUT, [this] { ShowAbout(); });
+    commands_.Add(IDC_CONF, [this] { RunConfiguration(); });
+    commands_.Add(IDC_SAVE, [this] { fileCommands_.SaveChecked(); });
+    commands_.Add(IDC_DEL, [this] { fileCommands_.DeleteChecked(); });
+    commands_.Add(IDC_LOCK, [this] { fileCommands_.UnlockChecked(); });
+    commands_.Add(IDC_KML, [this] { fileCommands_.ExportKml(); });
+    RegisterPlaybackCommands();
+}
+
 void CQorDlg::OnCommand(int id)
 {
-    switch (id) {
-    case IDC_MAP:
-        ToggleMap();
-        break;
-    case IDC_GSR:
-        ToggleCurve();
-        break;
-    case IDC_MINIMISE:
-        Minimize();
-        break;
-    case IDC_CLOSE:
-        close();
-        break;
-    case IDC_MAXIMISE:
-        ToggleMaximize();
-        break;
-    case IDC_SMALL:
-        SetWindowSize(WindowSizeMode::Small);
-        break;
-    case IDC_MEDIUM:
-        SetWindowSize(WindowSizeMode::Medium);
-        break;
-    case IDC_LARGE:
-        SetWindowSize(WindowSizeMode::Large);
-        break;
-    case IDC_ABOUT:
-        ShowAbout();
-        break;
-    default:
-        OnPlaybackCommand(id);
-        break;
-    }
+    commands_.Run(id);
 }
 
 void CQorDlg::ToggleMap()
 {
-    if (fullView)
+    if (frame_.Modes().InFullView())
         return;
-    mapEnabled = !mapEnabled;
-    Layout(width(), height());
-    if (mapView) {
-        mapView->setVisible(mapEnabled);
-        mapView->setEnabled(mapEnabled);
-    }
-    CAppSettings::Instance().WriteInt(SettingsKey::Ui, SettingsKey::MapEnable, mapEnabled ? 1 : 0);
+    wishes_.mapEnabled = !wishes_.mapEnabled;
+    Layout();
+    map_.SetEnabled(wishes_.mapEnabled);
+    CAppSettings::Instance().WriteInt(SettingsKey::Ui, SettingsKey::MapEnable,
+                                      wishes_.mapEnabled ? 1 : 0);
 }
 
 void CQorDlg::ToggleCurve()
 {
-    gsensorEnabled = !gsensorEnabled;
-    c_.curve->setVisible(gsensorEnabled);
-    if (!fullView)
-        Layout(width(), height());
+    wishes_.gsensorEnabled = !wishes_.gsensorEnabled;
+    c_.curve->setVisible(wishes_.gsensorEnabled);
+    if (!frame_.Modes().InFullView())
+        Layout();
     CAppSettings::Instance().WriteInt(SettingsKey::Ui, SettingsKey::GSensorEnable,
-                                      gsensorEnabled ? 1 : 0);
+                                      wishes_.gsensorEnabled ? 1 : 0);
 }
 
 void CQorDlg::ShowAbout()
@@ -77,49 +61,26 @@ void CQorDlg::ShowAbout()
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Velmor PC Viewer"),
                     QString::fromStdString(AboutText()), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
-    box.setIconPixmap(icon.pixmap(64, 64));
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.exec();
-}
-
-void CQorDlg::OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t generation)
-{
-    switch (message) {
-    case UM_VIDEO_DBLCLK:
-        ToggleFullView(true);
-        break;
-    case UM_LANGUAGE_CHANGED:
-        OnLanguageChanged();
-        break;
-    case UM_MAP_PROVIDER_CHANGED:
-        mapOption = CAppSettings::Instance().ReadMapOption();
-        ReloadMapPage();
-        break;
-    default:
-        OnPlayerMessage(message, wParam, generation);
-        break;
-    }
 }
 
 // The map page again, with the current option and settings; the current clip's route and the
 // part driven up to the play time are drawn again once it has loaded.
-void CQorDlg::ReloadMapPage()
+void CQorDlg::ReloadMapPage(int option)
 {
-    if (!mapView)
+    if (!map_.View())
         return;
-    mapView->SetMapOption(mapOption);
-    LoadMapPage();
+    map_.Reload(option);
     RedrawRouteAfterReload();
 }
 
-void CQorDlg::OnTimer(int id)
+void CQorDlg::RunConfiguration()
 {
-    if (id == TIMER_FULL_VIEW) {
-        timers_.KillTimer(TIMER_FULL_VIEW);
-        raise();
-        activateWindow();
+    CQocConfigDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    }
-    OnPlaybackTimer(id);
+    ReloadMapPage(dialog.MapOption());
 }
 
 void CQorDlg::OnLanguageChanged()

@@ -2,10 +2,7 @@
 #include "app/QorDlg.h"
 
 #include "playback/PlaybackControl.h"
-#include "playback/PlayerArguments.h"
 #include "map/HtmlMapDlg.h"
-#include "map/MapTiles.h"
-#include "playback/VlcPlayer.h"
 #include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "ui/QocToolTipCtrl.h"
@@ -24,40 +21,29 @@
 #include "widgets/VideoStaticBg.h"
 
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 #include <cstdio>
 
 namespace {
 
-// What the players are built on when the window system cannot host libVLC's video: no library
-// by that name exists, so both players stay not loaded and play nothing.
-constexpr char kNoVideoLibrary[] = "velmor-no-video-without-x11";
-
-bool VideoNeedsX11Warning()
+// libVLC's video needs X11 (the xcb platform); elsewhere the window plays none.
+bool VideoWanted()
 {
-    return QGuiApplication::platformName() != QLatin1String("xcb");
-}
-
-// The window composes itself with OpenGL once the map's web view is in it; a native child must
-// then have an OpenGL surface as well, or each of its repaints fails to make the context current.
-void MatchWindowSurface(QWidget* pane)
-{
-    QWindow* top = pane->window()->windowHandle();
-    QWindow* own = pane->windowHandle();
-    if (!top || !own || top->surfaceType() == own->surfaceType())
-        return;
-    own->destroy();
-    own->setSurfaceType(top->surfaceType());
-    own->create();
+    const bool wanted = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!wanted)
+        std::fprintf(stderr, "velmor-viewer: video needs X11 (the xcb platform); playing none\n");
+    return wanted;
 }
 
 } // namespace
 
 CQorDlg::CQorDlg(QWidget* parent)
     : QWidget(parent),
-      title(QStringLiteral("              PC Viewer")),
-      icon(QStringLiteral(":/png/128.png"))
+      players_(VideoWanted()),
+      panes_(c_),
+      fileCommands_(*this, library_, playback_, *this, [this] {
+          HideSurface(VideoSurface::Front);
+          HideSurface(VideoSurface::Rear);
+      })
 {
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -65,18 +51,13 @@ CQorDlg::CQorDlg(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
 
-    videoWanted_ = !VideoNeedsX11Warning();
-    if (!videoWanted_)
-        std::fprintf(stderr, "velmor-viewer: video needs X11 (the xcb platform); playing none\n");
-    const std::string libraryFile =
-        videoWanted_ ? CVlcPlayer::DefaultLibraryFile() : std::string(kNoVideoLibrary);
-    frontPlayer = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
-    rearPlayer = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
-
-    CreateControls();
+    c_ = CreateMainWindowControls(*this, [this](int id) { OnCommand(id); });
+    c_.groupList->installEventFilter(this);
+    c_.fileList->installEventFilter(this);
     IPlaybackHost& host = *this;
-    playback_ = std::make_unique<CPlaybackControl>(host, *frontPlayer, *rearPlayer, library_,
-                                                   c_.curve);
+    playback_ = std::make_unique<CPlaybackControl>(host, players_.Front(), players_.Rear(),
+                                                   library_, c_.curve);
+    RegisterCommands();
     OnInitDialog();
 }
 
@@ -89,28 +70,28 @@ CQorDlg::~CQorDlg()
 void CQorDlg::OnInitDialog()
 {
     // The about box lives on the logo's context menu (there is no system menu on this window).
-    setWindowIcon(icon);
+    setWindowIcon(QIcon(QStringLiteral(":/png/128.png")));
 
     CAppSettings& settings = CAppSettings::Instance();
-    mapEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::MapEnable, 1) != 0;
-    gsensorEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::GSensorEnable, 1) != 0;
-    mapOption = settings.ReadMapOption();
-    if (!gsensorEnabled)
+    wishes_.mapEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::MapEnable, 1) != 0;
+    wishes_.gsensorEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::GSensorEnable, 1) != 0;
+    if (!wishes_.gsensorEnabled)
         c_.curve->hide();
 
-    InitPlayers();
+    // The players get their windows once the native panes exist.
+    players_.Prepare([this] { ShowMessage(LoadAppString(133), LoadAppString(131)); });
 
     c_.slider->setRange(0, 1000);
     c_.volume->setRange(0, 100);
     c_.volume->setValue(100);
 
-    CreateMapView();
-    LoadPictures();
+    map_.Create(*this, wishes_.mapEnabled, settings.ReadMapOption());
+    LoadControlPictures(c_);
 
     c_.rotate->setEnabled(false);
     c_.rotate->hide();
-    c_.gps->inColour = false;
-    c_.logo->inColour = true;
+    c_.gps->SetInColour(false);
+    c_.logo->SetInColour(true);
     c_.spare->setEnabled(false);
 
     c_.compass->resize(32, 32);
@@ -124,8 +105,8 @@ void CQorDlg::OnInitDialog()
 
     // The taskbar shows the product's name; the painted title keeps its leading blanks.
     setWindowTitle(QStringLiteral("Velmor PC Viewer"));
-    PlaceWindowAtStart();
-    Layout(width(), height());
+    frame_.PlaceAtStart();
+    Layout();
 
     c_.board->barBitmapId = 189;
     c_.board->update();
@@ -136,7 +117,7 @@ void CQorDlg::OnInitDialog()
     c_.groupList->InsertColumns();
     c_.fileList->InsertColumns();
 
-    library_.Attach(c_.groupList, c_.fileList, c_.curve, mapView, this);
+    library_.Attach(c_.groupList, c_.fileList, c_.curve, map_.View(), this);
     ConnectSliders();
     playback_->Initialize();
 }
@@ -153,85 +134,16 @@ void CQorDlg::RegisterToolTips()
     });
 }
 
-// Rates and the load warnings; the players get their windows once the native panes exist.
-void CQorDlg::InitPlayers()
-{
-    const std::string text = LoadAppString(133);
-    const std::string caption = LoadAppString(131);
-    for (CVlcPlayer* player : {frontPlayer.get(), rearPlayer.get()}) {
-        if (player->IsLoaded())
-            player->SetRate(1.0f);
-        else if (videoWanted_)
-            ShowMessage(text, caption);
-    }
-}
-
-void CQorDlg::CreateMapView()
-{
-    mapView = new CHtmlMapDlg(this);
-    if (!mapView->CreateInPlaceholder(this)) {
-        delete mapView;
-        mapView = nullptr;
-        return;
-    }
-    // A map switched off in an earlier run stays off.
-    mapView->setVisible(mapEnabled);
-    mapView->setEnabled(mapEnabled);
-    mapView->SetMapOption(mapOption);
-    LoadMapPage();
-}
-
-// The settings the pages read are handed over before every load, so that a change of them in
-// Qor.ini takes effect at the next reload.
-void CQorDlg::LoadMapPage()
-{
-    if (!mapView)
-        return;
-    const CAppSettings& settings = CAppSettings::Instance();
-    mapView->SetMapKey(settings.ReadString(SettingsKey::Ui, "MAP_KEY"));
-    mapView->SetTileTemplates(settings.ReadString(SettingsKey::Ui, "MAP_TILES", kDefaultMapTiles),
-                              settings.ReadString(SettingsKey::Ui, "MAP_TILES_CN",
-                                                  kDefaultChinaMapTiles));
-    mapView->LoadFromResource(CHtmlMapDlg::PageForMapOption(mapOption));
-}
-
-// The template's rectangle fitted onto the primary screen, then the saved rectangle fitted into
-// its work area.
-void CQorDlg::PlaceWindowAtStart()
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const QSize full = screen ? screen->size() : QSize(1920, 1080);
-    const PixelRect fitted = FitOntoScreen({0, 0, 930, 673}, full.width(), full.height());
-    setGeometry(fitted.left, fitted.top, fitted.Width(), fitted.Height());
-
-    const WindowRect work{available.left(), available.top(), available.right() + 1,
-                          available.bottom() + 1};
-    const WindowRect saved = CAppSettings::Instance().ReadWindowRect(work);
-    setGeometry(saved.left, saved.top, saved.Width(), saved.Height());
-}
-
 // The native video panes, once the window has been shown: a native child that exists before
 // the first show leaves the map's web view blank. The players draw into them from now on.
 void CQorDlg::CreateVideoPanes()
 {
-    if (c_.frontVideo)
+    if (!panes_.Create(*this))
         return;
-    c_.frontVideo = new CVideoStatic(this);
-    c_.rearVideo = new CVideoStatic(this);
-    c_.frontVideo->setProperty("controlId", 1002);
-    c_.rearVideo->setProperty("controlId", 1011);
     // Fitted before the native windows are made again, so that they are made at their places.
     FitVideos();
-    for (CVideoStatic* pane : {c_.frontVideo, c_.rearVideo}) {
-        MatchWindowSurface(pane);
-        pane->stackUnder(c_.slider);
-        pane->hide();
-    }
+    panes_.MakeNative(c_.slider);
     library_.progressView = c_.frontVideo;
-    if (videoWanted_) {
-        frontPlayer->SetWindow(c_.frontVideo->winId());
-        rearPlayer->SetWindow(c_.rearVideo->winId());
-    }
+    players_.Attach(c_.frontVideo->winId(), c_.rearVideo->winId());
     emit VideoPanesCreated();
 }

@@ -106,8 +106,7 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
         return true;
     case Qt::Key_M:
         // The sound button flips its picture on a press; a key presses it the same way.
-        c_.sound->altShown = !c_.sound->altShown;
-        c_.sound->update();
+        c_.sound->SetAltShown(!c_.sound->AltShown());
         OnCommand(IDC_SOUND);
         return true;
     case Qt::Key_F:
@@ -115,7 +114,7 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
         ToggleFullView(false);
         return true;
     case Qt::Key_Escape:
-        if (fullView)
+        if (frame_.Modes().InFullView())
             ToggleFullView(false);
         return true;
     case Qt::Key_O:

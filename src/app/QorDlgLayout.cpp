@@ -2,24 +2,11 @@
 // functions; here they are applied to the controls, with the window's shape.
 #include "app/QorDlg.h"
 
-#include "map/HtmlMapDlg.h"
-#include "window/VideoFit.h"
-#include "window/WindowShape.h"
-#include "ui/QorFileListCtrl.h"
-#include "ui/QorGroupListCtrl.h"
 #include "widgets/GSensorCtrl.h"
-#include "widgets/GdipButton.h"
-#include "widgets/MySliderControl.h"
-#include "widgets/PngCompassStatic.h"
-#include "widgets/PngStatic.h"
-#include "widgets/SpeedLabelStatic.h"
-#include "widgets/StatusBoardStatic.h"
-#include "widgets/VideoSlider.h"
 #include "widgets/VideoStatic.h"
 #include "widgets/VideoStaticBg.h"
 
 #include <QGuiApplication>
-#include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -36,28 +23,14 @@ void Place(QWidget* control, const PixelRect& r)
         control->setGeometry(ToQRect(r));
 }
 
-// Moves a control whose size was given at start-up, keeping that size.
-void MoveTo(QWidget* control, const PixelRect& r)
-{
-    if (control)
-        control->move(r.left, r.top);
-}
-
 } // namespace
 
 LayoutState CQorDlg::CurrentLayoutState() const
 {
-    LayoutState state;
+    LayoutState state = wishes_;
     state.curveHeight = c_.curve->height();
-    state.mapEnabled = mapEnabled;
-    state.gsensorEnabled = gsensorEnabled;
-    state.rightPanelWidth = rightPanelWidth;
-    state.mapHeight = mapHeight;
-    state.groupListHeight = groupListHeight;
-    state.mapSplitterRect = mapSplitterRect;
-    state.fullView = fullView;
-    state.fullViewVideo = fullViewVideo;
-    if (fullView) {
+    state.fullView = frame_.Modes().InFullView();
+    if (state.fullView) {
         const QScreen* monitor = screen();
         const QRect area = monitor ? monitor->geometry() : geometry();
         const QPoint origin = mapFromGlobal(area.topLeft());
@@ -67,62 +40,19 @@ LayoutState CQorDlg::CurrentLayoutState() const
     return state;
 }
 
-void CQorDlg::Layout(int width, int height)
+void CQorDlg::Layout()
 {
-    layout_ = ComputeLayout(width, height, CurrentLayoutState());
-    if (fullView) {
+    layout_ = ComputeLayout(width(), height(), CurrentLayoutState());
+    if (layout_.fullView) {
         Place(c_.frontBg, layout_.frontBackground);
         Place(c_.rearBg, layout_.rearBackground);
     } else {
-        mapSplitterRect = layout_.mapSplitterRect;
-        groupSplitterRect = layout_.groupSplitterRect;
-        panelSplitterRect = layout_.panelSplitterRect;
-        PlaceControls(layout_);
+        // The map splitter stays where it was while the map is off.
+        wishes_.mapSplitterRect = layout_.mapSplitterRect;
+        PlaceControls(c_, layout_);
+        map_.Place(layout_.mapView);
     }
     FitVideos();
-}
-
-void CQorDlg::PlaceControls(const MainWindowLayout& l)
-{
-    Place(c_.close, l.closeButton);
-    Place(c_.maximise, l.maximizeButton);
-    Place(c_.minimise, l.minimizeButton);
-    Place(c_.about, l.aboutButton);
-    Place(c_.small, l.smallButton);
-    Place(c_.medium, l.mediumButton);
-    Place(c_.large, l.largeButton);
-    if (mapView)
-        Place(mapView, l.mapView);
-    Place(c_.fileList, l.fileList);
-    Place(c_.frontBg, l.frontBackground);
-    Place(c_.rearBg, l.rearBackground);
-    Place(c_.slider, l.positionSlider);
-    if (l.curveShown)
-        Place(c_.curve, l.gsensorCurve);
-    Place(c_.groupList, l.groupList);
-    Place(c_.board, l.progressPanel);
-    Place(c_.open, l.openButton);
-    Place(c_.snapshot, l.snapshotButton);
-    Place(c_.saveAs, l.saveAsButton);
-    Place(c_.del, l.deleteButton);
-    Place(c_.config, l.configButton);
-    Place(c_.slower, l.slowerButton);
-    Place(c_.stop, l.stopButton);
-    Place(c_.play, l.playButton);
-    Place(c_.faster, l.fasterButton);
-    Place(c_.sound, l.soundButton);
-    Place(c_.volume, l.volumeSlider);
-    Place(c_.loop, l.loopButton);
-    Place(c_.kml, l.kmlButton);
-    Place(c_.map, l.mapButton);
-    Place(c_.gsensor, l.gsensorButton);
-    Place(c_.unlock, l.unlockButton);
-    Place(c_.gps, l.gpsIndicator);
-    Place(c_.logo, l.logo);
-    MoveTo(c_.compass, l.compass);
-    Place(c_.speed, l.speedReadout);
-    Place(c_.spare, l.sparePicture);
-    MoveTo(c_.rotate, l.rotateButton);
 }
 
 // The video surfaces over their backgrounds, fitted to the current clip's picture.
@@ -132,41 +62,19 @@ void CQorDlg::FitVideos()
     int clipHeight = 0;
     if (!library_.CurrentClipSize(&clipWidth, &clipHeight))
         clipWidth = clipHeight = 0;
-    const auto rect = [](const QWidget* w) {
-        const QRect g = w->geometry();
-        return PixelRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-    };
-    const VideoSurfaces fitted = ::FitVideos(rect(c_.frontBg), rect(c_.rearBg), fullView,
-                                             fullViewVideo, clipWidth, clipHeight);
-    if (fitted.moveFront)
-        Place(c_.frontVideo, fitted.front);
-    if (fitted.moveRear)
-        Place(c_.rearVideo, fitted.rear);
-}
-
-void CQorDlg::ApplyWindowShape(int width, int height)
-{
-    QRegion shape;
-    for (const PixelRect& band : WindowShapeRects(width, height, fullView))
-        shape += ToQRect(band);
-    setMask(shape);
+    panes_.Fit(clipWidth, clipHeight, frame_.Modes().InFullView(), frame_.Modes().FullViewVideo());
 }
 
 // The size handler: shape, layout when the size changed, and the surfaces shown again after a
 // minimise.
 void CQorDlg::resizeEvent(QResizeEvent* event)
 {
-    const int w = event->size().width();
-    const int h = event->size().height();
-    if (w <= 0 || h <= 0)
+    if (event->size().isEmpty())
         return;
-    clientWidth = w;
-    clientHeight = h;
-    ApplyWindowShape(w, h);
-    if (w != laidOutWidth_ || h != laidOutHeight_) {
-        Layout(w, h);
-        laidOutWidth_ = w;
-        laidOutHeight_ = h;
+    frame_.ApplyShape();
+    if (event->size() != laidOutSize_) {
+        Layout();
+        laidOutSize_ = event->size();
     }
     update();
 }
@@ -174,8 +82,7 @@ void CQorDlg::resizeEvent(QResizeEvent* event)
 // X11 sends no resize when a minimised window comes back: the state change says it.
 void CQorDlg::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange && wasMinimized && !isMinimized()) {
-        wasMinimized = false;
+    if (event->type() == QEvent::WindowStateChange && frame_.RestoredFromMinimized()) {
         for (CVideoStatic* pane : {c_.frontVideo, c_.rearVideo}) {
             if (pane)
                 pane->show();

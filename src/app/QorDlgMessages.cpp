@@ -1,9 +1,10 @@
-// The main window's dispatch: private messages, timers, commands, the first show and closing.
+// The main window's dispatch: private messages, timers, the first show, the library owner's parts,
+// the players' release and closing.
 #include "app/QorDlg.h"
 
 #include "app/MessageBoxes.h"
+#include "playback/MessageNumbers.h"
 #include "playback/PlaybackControl.h"
-#include "playback/VlcPlayer.h"
 #include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "widgets/PrivateMessageEvent.h"
@@ -52,6 +53,35 @@ void CQorDlg::showEvent(QShowEvent* event)
     });
 }
 
+void CQorDlg::OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t generation)
+{
+    switch (message) {
+    case UM_VIDEO_DBLCLK:
+        ToggleFullView(true);
+        break;
+    case UM_LANGUAGE_CHANGED:
+        OnLanguageChanged();
+        break;
+    case UM_MAP_PROVIDER_CHANGED:
+        ReloadMapPage(CAppSettings::Instance().ReadMapOption());
+        break;
+    default:
+        OnPlayerMessage(message, wParam, generation);
+        break;
+    }
+}
+
+void CQorDlg::OnTimer(int id)
+{
+    if (id == kFullViewTimer) {
+        timers_.KillTimer(kFullViewTimer);
+        raise();
+        activateWindow();
+        return;
+    }
+    OnPlaybackTimer(id);
+}
+
 ICompass* CQorDlg::Compass()
 {
     return c_.compass;
@@ -74,32 +104,28 @@ bool CQorDlg::ConfirmOverwrite(const std::string& path)
 
 IVideoPlayer& CQorDlg::FrontPlayer() const
 {
-    return *frontPlayer;
+    return players_.Front();
 }
 
 IVideoPlayer& CQorDlg::RearPlayer() const
 {
-    return *rearPlayer;
+    return players_.Rear();
 }
 
 void CQorDlg::ReleasePlayers()
 {
     // A stop delivers its Stopped event at once, on this thread: the window must still exist.
-    if (frontPlayer)
-        frontPlayer->Stop();
-    if (rearPlayer)
-        rearPlayer->Stop();
+    players_.Stop();
     timers_.KillTimer(CPlaybackControl::kMarqueeTimer);
     // Released players raise no more events; then the playback logic, which holds them, goes.
-    rearPlayer.reset();
-    frontPlayer.reset();
+    players_.Release();
     playback_.reset();
 }
 
 void CQorDlg::closeEvent(QCloseEvent* event)
 {
-    if (frontPlayer)
-        frontPlayer->Stop();
+    if (!players_.Released())
+        players_.Front().Stop();
     const QRect frame = geometry();
     CAppSettings::Instance().WriteWindowRect(
         {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});

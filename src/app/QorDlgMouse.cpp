@@ -2,7 +2,6 @@
 // three splitters, and the double-click that maximises or switches the speed unit.
 #include "app/QorDlg.h"
 
-#include "map/HtmlMapDlg.h"
 #include "settings/AppText.h"
 #include "window/SurfaceMouse.h"
 #include "widgets/GSensorCtrl.h"
@@ -12,13 +11,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QWindow>
+#include <utility>
 
 namespace {
-
-// How far the pointer moves with the button held before the window starts moving: the system
-// move takes the pointer away from the window, so it must not start on a mere click.
-constexpr int kMoveThreshold = 4;
 
 Qt::CursorShape CursorShape(SurfaceHit hit)
 {
@@ -44,54 +39,41 @@ void CQorDlg::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint pos = event->position().toPoint();
-    const SurfaceHit hit = HitTestSurface(pos.x(), pos.y(), width(), height(), layout_);
-    resizing = hit == SurfaceHit::Grip;
-    draggingMapSplitter = hit == SurfaceHit::MapSplitter;
-    draggingGroupSplitter = hit == SurfaceHit::GroupSplitter;
-    draggingPanelSplitter = hit == SurfaceHit::PanelSplitter;
-    if (hit == SurfaceHit::None && !maximized && !fullView) {
-        movePending_ = true;
-        pressPoint_ = event->globalPosition().toPoint();
-        moveOrigin_ = pos;
-    }
-    if (hit != SurfaceHit::None)
+    dragged_ = HitTestSurface(pos.x(), pos.y(), width(), height(), layout_);
+    if (dragged_ == SurfaceHit::None && frame_.Modes().Movable())
+        frame_.Mover().Arm(event->globalPosition().toPoint(), pos);
+    if (dragged_ != SurfaceHit::None)
         grabMouse();
     event->accept();
 }
 
 void CQorDlg::mouseMoveEvent(QMouseEvent* event)
 {
+    if (frame_.Mover().Follow(event->globalPosition().toPoint(), event->buttons() & Qt::LeftButton))
+        return;
     const QPoint pos = event->position().toPoint();
-    if (movePending_ && (event->buttons() & Qt::LeftButton)) {
-        StartMoveOrDrag(event->globalPosition().toPoint());
-        return;
-    }
-    if (movingByHand_) {
-        move(event->globalPosition().toPoint() - moveOrigin_);
-        return;
-    }
-    const SurfaceHit dragged = draggingMapSplitter     ? SurfaceHit::MapSplitter
-                               : draggingGroupSplitter ? SurfaceHit::GroupSplitter
-                               : draggingPanelSplitter ? SurfaceHit::PanelSplitter
-                                                       : SurfaceHit::None;
-    if (resizing && !maximized && !fullView) {
+    if (dragged_ == SurfaceHit::Grip && frame_.Modes().Movable()) {
         const WindowSize size = GripResizeSize(pos.x(), pos.y());
         resize(size.width, size.height);
         setCursor(Qt::SizeFDiagCursor);
-        maximized = false;
-    } else if (dragged != SurfaceHit::None) {
-        setCursor(CursorShape(dragged));
-        const LayoutState state =
-            DraggedSplitter(CurrentLayoutState(), dragged, pos.x(), pos.y(), width(), height());
-        rightPanelWidth = state.rightPanelWidth;
-        mapHeight = state.mapHeight;
-        groupListHeight = state.groupListHeight;
-        Layout(width(), height());
-        if (dragged != SurfaceHit::MapSplitter)
-            c_.curve->update();
+    } else if (dragged_ != SurfaceHit::None && dragged_ != SurfaceHit::Grip) {
+        DragSplitter(pos);
     } else {
         setCursor(CursorShape(HitTestSurface(pos.x(), pos.y(), width(), height(), layout_)));
     }
+}
+
+void CQorDlg::DragSplitter(const QPoint& pos)
+{
+    setCursor(CursorShape(dragged_));
+    const LayoutState state =
+        DraggedSplitter(CurrentLayoutState(), dragged_, pos.x(), pos.y(), width(), height());
+    wishes_.rightPanelWidth = state.rightPanelWidth;
+    wishes_.mapHeight = state.mapHeight;
+    wishes_.groupListHeight = state.groupListHeight;
+    Layout();
+    if (dragged_ != SurfaceHit::MapSplitter)
+        c_.curve->update();
 }
 
 void CQorDlg::mouseReleaseEvent(QMouseEvent* event)
@@ -100,29 +82,26 @@ void CQorDlg::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    movePending_ = false;
-    movingByHand_ = false;
-    const QPoint pos = event->position().toPoint();
-    const bool splitter = draggingMapSplitter || draggingGroupSplitter || draggingPanelSplitter;
-    if (resizing) {
+    frame_.Mover().Disarm();
+    const SurfaceHit dragged = std::exchange(dragged_, SurfaceHit::None);
+    if (dragged == SurfaceHit::None)
+        return;
+    releaseMouse();
+    if (dragged == SurfaceHit::Grip) {
+        const QPoint pos = event->position().toPoint();
         const WindowSize size = GripResizeSize(pos.x(), pos.y());
         resize(size.width, size.height);
-        releaseMouse();
-        resizing = false;
-        RepaintMapView();
-    } else if (splitter) {
-        releaseMouse();
-        draggingMapSplitter = draggingGroupSplitter = draggingPanelSplitter = false;
-        Layout(width(), height());
-        RepaintMapView();
+    } else {
+        Layout();
     }
+    RepaintMapView();
 }
 
 void CQorDlg::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    movePending_ = false;
+    frame_.Mover().Disarm();
     const QPoint pos = event->position().toPoint();
     if (c_.speed->geometry().contains(pos))
         c_.speed->SwitchUnit();
@@ -135,7 +114,7 @@ void CQorDlg::mouseDoubleClickEvent(QMouseEvent* event)
 void CQorDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     const QPoint pos = event->pos();
-    if (!fullView && pos.y() < 48 && c_.logo->geometry().contains(pos)) {
+    if (!frame_.Modes().InFullView() && pos.y() < 48 && c_.logo->geometry().contains(pos)) {
         QMenu menu(this);
         const QString text = QString::fromStdString(LoadAppString(101));
         if (!text.isEmpty())
@@ -146,24 +125,9 @@ void CQorDlg::contextMenuEvent(QContextMenuEvent* event)
     }
 }
 
-// The pointer has moved with the button held on free surface: the window follows it, through
-// the window system where it can, else by hand.
-void CQorDlg::StartMoveOrDrag(const QPoint& globalPos)
-{
-    if ((globalPos - pressPoint_).manhattanLength() < kMoveThreshold)
-        return;
-    movePending_ = false;
-    if (!windowHandle() || !windowHandle()->startSystemMove()) {
-        movingByHand_ = true;
-        move(globalPos - moveOrigin_);
-    }
-}
-
 // The web view sometimes keeps stale pixels after a resize: hiding and showing redraws it.
 void CQorDlg::RepaintMapView()
 {
-    if (mapView && mapEnabled && !fullView) {
-        mapView->hide();
-        mapView->show();
-    }
+    if (wishes_.mapEnabled && !frame_.Modes().InFullView())
+        map_.Repaint();
 }

@@ -6,6 +6,14 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+namespace {
+
+// The title painted right of the logo; its leading blanks leave the logo room.
+const QString kTitle = QStringLiteral("              PC Viewer");
+constexpr int kTitleSize = 24;
+
+} // namespace
+
 QColor CQorDlg::BackgroundColour()
 {
     return QColor(5, 5, 5);
@@ -16,7 +24,7 @@ void CQorDlg::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(event->rect(), BackgroundColour());
     if (isMinimized()) {
-        icon.paint(&painter, rect());
+        windowIcon().paint(&painter, rect());
         return;
     }
     // The grip: four diagonal lines in the bottom-right corner.
@@ -27,6 +35,6 @@ void CQorDlg::paintEvent(QPaintEvent* event)
         painter.drawLine(right - d, bottom, right, bottom - d);
     // The glow title is costly to stroke: a repaint of the widgets beside it (the compass and
     // the speed on every playback tick) leaves it alone.
-    if (!fullView && event->region().intersects(GlowTitleBounds(title, titleSize)))
-        DrawGlowTitle(painter, title, titleSize);
+    if (!frame_.Modes().InFullView() && event->region().intersects(GlowTitleBounds(kTitle, kTitleSize)))
+        DrawGlowTitle(painter, kTitle, kTitleSize);
 }

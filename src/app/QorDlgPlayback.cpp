@@ -9,39 +9,24 @@
 #include "widgets/MySliderControl.h"
 #include "widgets/VideoSlider.h"
 
-void CQorDlg::OnPlaybackCommand(int id)
+// The playback commands do nothing once the players have been released.
+void CQorDlg::RegisterPlaybackCommands()
 {
-    if (!playback_)
-        return;
-    switch (id) {
-    case IDC_OPEN:
-        playback_->OpenSource();
-        break;
-    case IDC_SNAP:
-        playback_->Snapshot();
-        break;
-    case IDC_PLAY:
-        playback_->TogglePlay();
-        break;
-    case IDC_STOP:
-        playback_->StopPlayback();
-        break;
-    case IDC_FAST:
-        playback_->Faster();
-        break;
-    case IDC_SLOW:
-        playback_->Slower();
-        break;
-    case IDC_LOOP:
-        playback_->ToggleAutoPlayNext();
-        break;
-    case IDC_SOUND:
-        playback_->ToggleMute(c_.sound->altShown);
-        break;
-    default:
-        OnFileCommand(id);
-        break;
-    }
+    const auto add = [this](int id, std::function<void(CPlaybackControl&)> run) {
+        commands_.Add(id, [this, run = std::move(run)] {
+            if (playback_)
+                run(*playback_);
+        });
+    };
+    add(IDC_OPEN, [](CPlaybackControl& p) { p.OpenSource(); });
+    add(IDC_SNAP, [](CPlaybackControl& p) { p.Snapshot(); });
+    add(IDC_PLAY, [](CPlaybackControl& p) { p.TogglePlay(); });
+    add(IDC_STOP, [](CPlaybackControl& p) { p.StopPlayback(); });
+    add(IDC_FAST, [](CPlaybackControl& p) { p.Faster(); });
+    add(IDC_SLOW, [](CPlaybackControl& p) { p.Slower(); });
+    add(IDC_LOOP, [](CPlaybackControl& p) { p.ToggleAutoPlayNext(); });
+    // The sound button has flipped its picture by the time its click arrives.
+    add(IDC_SOUND, [this](CPlaybackControl& p) { p.ToggleMute(c_.sound->AltShown()); });
 }
 
 // Returns false for a message the playback logic does not take.
@@ -120,7 +105,7 @@ void CQorDlg::RedrawRouteAfterReload()
     if (clip < 0 || static_cast<size_t>(clip) >= library_.clips.size())
         return;
     library_.SelectClip(clip);
-    const std::int64_t time = frontPlayer ? frontPlayer->GetTime() : -1;
+    const std::int64_t time = players_.Released() ? -1 : players_.Front().GetTime();
     if (time > 0)
         library_.RedrawDrivenPath(static_cast<uint32_t>(time));
 }

@@ -30,29 +30,19 @@ void CQorDlg::KillTimer(int id)
 
 void CQorDlg::ShowSurface(VideoSurface surface)
 {
-    CVideoStaticBg* background = Background(surface);
-    if (!background->firstShow)
-        return;
-    background->firstShow = false;
-    if (CVideoStatic* pane = Surface(surface))
-        pane->show();
+    panes_.Show(surface);
 }
 
 void CQorDlg::HideSurface(VideoSurface surface)
 {
-    CVideoStaticBg* background = Background(surface);
-    if (background->firstShow)
-        return;
-    if (CVideoStatic* pane = Surface(surface))
-        pane->hide();
-    background->firstShow = true;
+    panes_.Hide(surface);
 }
 
 bool CQorDlg::SurfaceWindow(VideoSurface surface, NativeWindow& window)
 {
     // Without video (no X11) the players are not loaded and ignore the window; the start still
     // selects the clip, so its telemetry and route show.
-    CVideoStatic* pane = Surface(surface);
+    CVideoStatic* pane = panes_.Surface(surface);
     if (!pane)
         return false;
     window = pane->winId();
@@ -69,7 +59,7 @@ void CQorDlg::SetFrontBusy(bool busy)
     pane->SetBusy(busy);
     if (busy)
         pane->show();
-    else if (c_.frontBg->firstShow)
+    else if (c_.frontBg->SurfaceHidden())
         pane->hide();
     pane->repaint();
 }
@@ -86,15 +76,13 @@ bool CQorDlg::PositionSliderDragged()
 
 void CQorDlg::SetPlayButton(bool altShown, bool greyed)
 {
-    c_.play->altShown = altShown;
-    c_.play->greyed = greyed;
-    c_.play->update();
+    c_.play->SetAltShown(altShown);
+    c_.play->SetGreyed(greyed);
 }
 
 void CQorDlg::SetGpsInColour(bool inColour)
 {
-    c_.gps->inColour = inColour;
-    c_.gps->update();
+    c_.gps->SetInColour(inColour);
 }
 
 void CQorDlg::ShowMessage(const std::string& text, const std::string& caption)

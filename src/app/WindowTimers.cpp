@@ -12,12 +12,6 @@ void CWindowTimers::KillTimer(int id)
         found->second.stop();
 }
 
-bool CWindowTimers::IsRunning(int id) const
-{
-    auto found = timers_.find(id);
-    return found != timers_.end() && found->second.isActive();
-}
-
 int CWindowTimers::IdOf(int qtTimerId) const
 {
     for (const auto& [id, timer] : timers_) {

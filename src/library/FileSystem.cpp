@@ -144,11 +144,6 @@ void EnumerateTree(const std::string& root, TreeCallback callback, void* user,
     WalkFolder(walk, fd, "", 0);
 }
 
-bool IsVistaOrLater()
-{
-    return true;
-}
-
 bool IsReadOnlyMode(uint32_t mode)
 {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;

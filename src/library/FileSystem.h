@@ -54,9 +54,6 @@ bool MakeDirectoryPath(const std::string& path);
 void EnumerateTree(const std::string& root, TreeCallback callback, void* user,
                    TreeProblemCallback problem = nullptr);
 
-// The main window's painting asks for the newer platform generation: always true here.
-bool IsVistaOrLater();
-
 // Read-only means no write permission bit at all.
 bool IsReadOnlyMode(uint32_t mode);
 // True when the path names an existing read-only entry (symbolic links followed).

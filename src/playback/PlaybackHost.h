@@ -1,12 +1,10 @@
 #pragma once
 
 #include "playback/IVideoPlayer.h"
+#include "window/VideoSurface.h"
 
 #include <cstdint>
 #include <string>
-
-// The two video surfaces of the main window.
-enum class VideoSurface { Front, Rear };
 
 // The source chosen in the media source dialog, numbered as the dialog numbers its radio
 // buttons.
@@ -37,8 +35,8 @@ public:
     virtual void SetTimer(int id, int periodMs) = 0;
     virtual void KillTimer(int id) = 0;
 
-    // Show: when the surface's background has firstShow set, clear it and show the surface.
-    // Hide: when firstShow is not set, hide the surface and set it.
+    // Show: when the surface is recorded as hidden, record it as shown and show it.
+    // Hide: when it is recorded as shown, hide it and record it as hidden.
     virtual void ShowSurface(VideoSurface surface) = 0;
     virtual void HideSurface(VideoSurface surface) = 0;
     // The surface's native window, when it has one yet.

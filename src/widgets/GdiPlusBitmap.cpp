@@ -29,3 +29,10 @@ void DrawImageScaled(QPainter& painter, const QImage& image, const QRect& target
     painter.drawImage(target.topLeft(),
                       image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
+
+std::unique_ptr<CGdiPlusBitmapResource> LoadedPicture(unsigned id)
+{
+    auto picture = std::make_unique<CGdiPlusBitmapResource>();
+    picture->Load(id);
+    return picture;
+}

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <memory>
 
 class QPainter;
 
@@ -37,6 +38,9 @@ public:
     // when the resource is missing or cannot be decoded.
     bool Load(unsigned id, ResourceType type = ResourceType::Png);
 };
+
+// Resource `id` decoded, or an empty image when it is missing.
+std::unique_ptr<CGdiPlusBitmapResource> LoadedPicture(unsigned id);
 
 // Draws `image` scaled into `target` with area-averaging filtering (good for strong
 // down-scaling, such as the logo), clipped to the painter's clip.

@@ -9,6 +9,8 @@
 
 namespace {
 
+using enum ButtonRendering;
+
 // One rendering: the background, then the image drawn into `target`.
 QImage Render(const QImage& background, const QImage& image, const QRect& target)
 {
@@ -38,16 +40,46 @@ void RenderSet(const QImage& background, const QImage& image, const ImageSet& se
 
 CGdipButton::CGdipButton(QWidget* parent) : QAbstractButton(parent) {}
 
+void CGdipButton::SetImages(std::unique_ptr<CGdiPlusBitmapResource> standard,
+                            std::unique_ptr<CGdiPlusBitmapResource> alternate)
+{
+    stdImage_ = std::move(standard);
+    altImage_ = std::move(alternate);
+    update();
+}
+
+void CGdipButton::SetAltShown(bool shown)
+{
+    altShown_ = shown;
+    update();
+}
+
+void CGdipButton::SetGreyed(bool greyed)
+{
+    greyed_ = greyed;
+    update();
+}
+
+const QImage& CGdipButton::Rendering(ButtonRendering which) const
+{
+    return caches_[static_cast<size_t>(which)];
+}
+
+QImage& CGdipButton::Cache(ButtonRendering which)
+{
+    return caches_[static_cast<size_t>(which)];
+}
+
 QSize CGdipButton::sizeHint() const
 {
-    return stdImage && !stdImage->IsEmpty() ? stdImage->Size() : QSize(16, 16);
+    return stdImage_ && !stdImage_->IsEmpty() ? stdImage_->Size() : QSize(16, 16);
 }
 
 bool CGdipButton::NeedsCaches() const
 {
-    if (!stdImage || stdImage->IsEmpty() || size().isEmpty())
+    if (!stdImage_ || stdImage_->IsEmpty() || size().isEmpty())
         return false;
-    return stdNormal.isNull() || (hasAltImage && altImage && altNormal.isNull());
+    return Rendering(Normal).isNull() || (altImage_ && Rendering(AltNormal).isNull());
 }
 
 QImage CGdipButton::CaptureBackground() const
@@ -65,34 +97,31 @@ void CGdipButton::BuildCaches()
         return;
     const QImage background = CaptureBackground();
     const QRect full(QPoint(0, 0), background.size());
-    if (stdNormal.isNull()) {
-        RenderSet(background, stdImage->Image(), {&stdNormal, &stdPressed, &stdHot});
-        if (greyCache.isNull())
-            greyCache = Render(background, ApplyColorMatrix(stdImage->Image(), kGreyMatrix), full);
+    if (Cache(Normal).isNull()) {
+        RenderSet(background, stdImage_->Image(), {&Cache(Normal), &Cache(Pressed), &Cache(Hot)});
+        if (Cache(Grey).isNull())
+            Cache(Grey) = Render(background, ApplyColorMatrix(stdImage_->Image(), kGreyMatrix), full);
     }
-    if (hasAltImage && altImage && !altImage->IsEmpty() && altNormal.isNull())
-        RenderSet(background, altImage->Image(), {&altNormal, &altPressed, &altHot});
-    if (!current)
-        current = &stdNormal;
+    if (altImage_ && !altImage_->IsEmpty() && Cache(AltNormal).isNull())
+        RenderSet(background, altImage_->Image(),
+                  {&Cache(AltNormal), &Cache(AltPressed), &Cache(AltHot)});
+    if (!current_)
+        current_ = Normal;
 }
 
-const QImage* CGdipButton::ChooseRendering(bool pressed)
+ButtonRendering CGdipButton::ChooseRendering(bool pressed)
 {
-    if (greyed) {
-        current = &greyCache;
-        return current;
-    }
-    if (isToggle && pressed && flipArmed_) {
-        altShown = !altShown;
+    if (greyed_)
+        return Grey;
+    if (isToggle_ && pressed && flipArmed_) {
+        altShown_ = !altShown_;
         flipArmed_ = false;
     }
     if (pressed)
-        current = altShown ? &altPressed : &stdPressed;
-    else if (hovering)
-        current = altShown ? &altHot : &stdHot;
-    else
-        current = altShown ? &altNormal : &stdNormal;
-    return current;
+        return altShown_ ? AltPressed : Pressed;
+    if (hovering_)
+        return altShown_ ? AltHot : Hot;
+    return altShown_ ? AltNormal : Normal;
 }
 
 void CGdipButton::paintEvent(QPaintEvent*)
@@ -106,10 +135,11 @@ void CGdipButton::paintEvent(QPaintEvent*)
             update();
         });
     }
-    const QImage* rendering = ChooseRendering(isDown());
-    if (rendering && !rendering->isNull()) {
+    current_ = ChooseRendering(isDown());
+    const QImage& rendering = Rendering(*current_);
+    if (!rendering.isNull()) {
         QPainter painter(this);
-        painter.drawImage(0, 0, *rendering);
+        painter.drawImage(0, 0, rendering);
     }
 }
 
@@ -121,16 +151,14 @@ void CGdipButton::showEvent(QShowEvent* event)
 
 void CGdipButton::enterEvent(QEnterEvent* event)
 {
-    tracking = true;
-    hovering = true;
+    hovering_ = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
 void CGdipButton::leaveEvent(QEvent* event)
 {
-    tracking = false;
-    hovering = false;
+    hovering_ = false;
     update();
     QAbstractButton::leaveEvent(event);
 }
@@ -140,7 +168,7 @@ void CGdipButton::leaveEvent(QEvent* event)
 void CGdipButton::SettleFlip()
 {
     if (flipArmed_ && isDown())
-        ChooseRendering(true);
+        current_ = ChooseRendering(true);
     flipArmed_ = false;
 }
 

@@ -9,11 +9,23 @@ CPngStatic::CPngStatic(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void CPngStatic::SetImage(std::unique_ptr<CGdiPlusBitmapResource> image)
+{
+    image_ = std::move(image);
+    update();
+}
+
+void CPngStatic::SetInColour(bool inColour)
+{
+    inColour_ = inColour;
+    update();
+}
+
 void CPngStatic::paintEvent(QPaintEvent*)
 {
-    if (!image || image->IsEmpty())
+    if (!image_ || image_->IsEmpty())
         return;
     QPainter painter(this);
-    DrawImageScaled(painter, inColour ? image->Image() : ApplyColorMatrix(image->Image(), kGreyMatrix),
-                    rect());
+    const QImage& image = image_->Image();
+    DrawImageScaled(painter, inColour_ ? image : ApplyColorMatrix(image, kGreyMatrix), rect());
 }

@@ -12,9 +12,15 @@ class CPngStatic : public QWidget {
 public:
     explicit CPngStatic(QWidget* parent = nullptr);
 
-    std::unique_ptr<CGdiPlusBitmapResource> image; // none: nothing is drawn
-    bool inColour = false;
+    // The image (none: nothing is drawn) and whether it shows in colour; both repaint.
+    void SetImage(std::unique_ptr<CGdiPlusBitmapResource> image);
+    bool InColour() const { return inColour_; }
+    void SetInColour(bool inColour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::unique_ptr<CGdiPlusBitmapResource> image_;
+    bool inColour_ = false;
 };

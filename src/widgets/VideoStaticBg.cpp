@@ -12,11 +12,17 @@ CVideoStaticBg::CVideoStaticBg(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void CVideoStaticBg::SetSunkenEdge(bool sunken)
+{
+    sunkenEdge_ = sunken;
+    update();
+}
+
 void CVideoStaticBg::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), QColor(5, 5, 5));
-    if (sunkenEdge)
+    if (sunkenEdge_)
         DrawEdge(painter, {0, 0, width(), height()}, Edge::Sunken);
 }
 

@@ -12,12 +12,17 @@ public:
     explicit CVideoStaticBg(QWidget* parent = nullptr);
 
     // The main window's record of whether the video surface in front of this pane is hidden.
-    bool firstShow = true;
-    // A 2-pixel sunken edge around the pane (the normal mode; none in the full view).
-    bool sunkenEdge = true;
+    bool SurfaceHidden() const { return surfaceHidden_; }
+    void SetSurfaceHidden(bool hidden) { surfaceHidden_ = hidden; }
+    // A 2-pixel sunken edge around the pane (the normal mode; none in the full view); repainted.
+    void SetSunkenEdge(bool sunken);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool surfaceHidden_ = true;
+    bool sunkenEdge_ = true;
 };

@@ -30,7 +30,8 @@ void Fit(PixelRect& a, PixelRect& b, int clipWidth, int clipHeight)
 } // namespace
 
 VideoSurfaces FitVideos(const PixelRect& frontBackground, const PixelRect& rearBackground,
-                        bool fullView, int fullViewVideo, int clipWidth, int clipHeight)
+                        bool fullView, std::optional<VideoSurface> fullViewVideo, int clipWidth,
+                        int clipHeight)
 {
     const int edge = fullView ? 0 : kVideoEdgeWidth;
     VideoSurfaces out;
@@ -38,7 +39,7 @@ VideoSurfaces FitVideos(const PixelRect& frontBackground, const PixelRect& rearB
     out.rear = rearBackground.Inflated(-edge).Ordered();
     if (clipWidth > 0 && clipHeight > 0 && !out.front.IsEmpty())
         Fit(out.front, out.rear, clipWidth, clipHeight);
-    out.moveFront = !fullView || fullViewVideo == 1;
-    out.moveRear = !fullView || fullViewVideo == 2;
+    out.moveFront = !fullView || fullViewVideo == VideoSurface::Front;
+    out.moveRear = !fullView || fullViewVideo == VideoSurface::Rear;
     return out;
 }

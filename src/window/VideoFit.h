@@ -1,6 +1,9 @@
 #pragma once
 
 #include "window/PixelGeometry.h"
+#include "window/VideoSurface.h"
+
+#include <optional>
 
 // Where the two video surfaces go inside their backgrounds, and which of them to move: both in
 // the normal mode, only the chosen one in the full view.
@@ -18,6 +21,7 @@ constexpr int kVideoEdgeWidth = 2;
 // normal mode) keeping the picture's proportions, centred, in integer arithmetic; the rear surface
 // gets the same offsets and the same fitted size along the fitted direction. Without a clip size
 // (a width or height of 0 or less) and for an empty front box the surfaces fill their boxes.
-// fullViewVideo: 1 front, 2 rear.
+// fullViewVideo: the video the full view shows.
 VideoSurfaces FitVideos(const PixelRect& frontBackground, const PixelRect& rearBackground,
-                        bool fullView, int fullViewVideo, int clipWidth, int clipHeight);
+                        bool fullView, std::optional<VideoSurface> fullViewVideo, int clipWidth,
+                        int clipHeight);

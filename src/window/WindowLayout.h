@@ -13,7 +13,6 @@ struct LayoutState {
     int groupListHeight = 120;
     PixelRect mapSplitterRect;  // the last map splitter; kept while the map is off
     bool fullView = false;
-    int fullViewVideo = 0;      // video of the full view: 1 front, 2 rear, 0 none chosen
     PixelRect monitorInClient;  // the window's monitor in client coordinates (full view)
 };
 

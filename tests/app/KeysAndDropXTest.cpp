@@ -71,9 +71,9 @@ TEST_F(KeysAndDrop, SpaceArrowsSpeedAndMute)
     // Paused once the player's own Paused message has arrived (it drops any pending seek): the
     // play button then shows the play picture again.
     CGdipButton* play = shown_.Controls().play;
-    ASSERT_TRUE(play->altShown);
+    ASSERT_TRUE(play->AltShown());
     Press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Front().IsPaused() && !play->altShown; },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Front().IsPaused() && !play->AltShown(); },
                                 kWindowTimeoutMs));
 
     // Paused early in a 16 s clip: Right asks for 5 s later; Left four times runs into the
@@ -103,11 +103,11 @@ TEST_F(KeysAndDrop, SpaceArrowsSpeedAndMute)
     EXPECT_EQ(Playback().rateIndex, 6);
 
     CGdipButton* sound = shown_.Controls().sound;
-    ASSERT_FALSE(sound->altShown);
+    ASSERT_FALSE(sound->AltShown());
     Press(Qt::Key_M);
-    EXPECT_TRUE(sound->altShown);
+    EXPECT_TRUE(sound->AltShown());
     Press(Qt::Key_M);
-    EXPECT_FALSE(sound->altShown);
+    EXPECT_FALSE(sound->AltShown());
 }
 
 TEST_F(KeysAndDrop, FullViewKeysTakeTheLastChosenVideo)
@@ -115,15 +115,15 @@ TEST_F(KeysAndDrop, FullViewKeysTakeTheLastChosenVideo)
     // Nothing chosen yet: the front video.
     for (int key : {Qt::Key_F, Qt::Key_F11}) {
         Press(key);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window().fullView; }, kWindowTimeoutMs));
-        EXPECT_EQ(window().fullViewVideo, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window().InFullView(); }, kWindowTimeoutMs));
+        EXPECT_EQ(window().FullViewVideo(), VideoSurface::Front);
         Press(Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().fullView; }, kWindowTimeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().InFullView(); }, kWindowTimeoutMs));
         EXPECT_TRUE(window().isVisible()) << "Escape closed the window";
     }
     // Escape outside the full view does nothing, and never closes the window.
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(window().fullView);
+    EXPECT_FALSE(window().InFullView());
     EXPECT_TRUE(window().isVisible());
 
     // The rear video chosen by a double-click: F takes it again.
@@ -132,16 +132,16 @@ TEST_F(KeysAndDrop, FullViewKeysTakeTheLastChosenVideo)
     CVideoStatic* rear = shown_.Controls().rearVideo;
     const QPoint at = rear->mapToGlobal(rear->rect().center());
     input.DoubleClick(at.x(), at.y());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().fullView; }, kWindowTimeoutMs));
-    EXPECT_EQ(window().fullViewVideo, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().InFullView(); }, kWindowTimeoutMs));
+    EXPECT_EQ(window().FullViewVideo(), VideoSurface::Rear);
     Press(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().fullView; }, kWindowTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().InFullView(); }, kWindowTimeoutMs));
     FocusWindow();
     Press(Qt::Key_F);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().fullView; }, kWindowTimeoutMs));
-    EXPECT_EQ(window().fullViewVideo, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().InFullView(); }, kWindowTimeoutMs));
+    EXPECT_EQ(window().FullViewVideo(), VideoSurface::Rear);
     Press(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().fullView; }, kWindowTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window().InFullView(); }, kWindowTimeoutMs));
 }
 
 TEST_F(KeysAndDrop, ControlOOpensTheMediaDialogAndControlQCloses)

@@ -141,8 +141,8 @@ protected:
             out << " curve marker at " << Controls().curve->Timeline().PlayTimeMs();
         const GpsSample* record = RecordAt(gps, t);
         const bool fix = record && record->IsValidFix();
-        if (Controls().gps->inColour != fix)
-            out << " GPS indicator " << (Controls().gps->inColour ? "in colour" : "grey");
+        if (Controls().gps->InColour() != fix)
+            out << " GPS indicator " << (Controls().gps->InColour() ? "in colour" : "grey");
         if (fix) {
             if (Controls().compass->FrameIndex() != CompassFrameOf(record->HeadingDegrees()))
                 out << " compass frame " << Controls().compass->FrameIndex() << " for heading "

@@ -51,16 +51,17 @@ std::vector<QWidget*> ShowList(const MainWindowControls& c)
             c.compass, c.speed, c.small, c.medium, c.large};
 }
 
-void ExpectFullViewOf(const CQorDlg& window, int video, const QRect& windowRect)
+void ExpectFullViewOf(const CQorDlg& window, VideoSurface video, const QRect& windowRect)
 {
     const MainWindowControls& c = window.Controls();
-    EXPECT_TRUE(window.fullView);
-    EXPECT_FALSE(window.maximized);
-    EXPECT_EQ(window.fullViewVideo, video);
+    EXPECT_TRUE(window.InFullView());
+    EXPECT_FALSE(window.Maximized());
+    EXPECT_EQ(window.FullViewVideo(), video);
     EXPECT_EQ(window.geometry(), windowRect);
-    CVideoStatic* chosen = video == 1 ? c.frontVideo : c.rearVideo;
-    CVideoStatic* other = video == 1 ? c.rearVideo : c.frontVideo;
-    QWidget* otherBg = video == 1 ? static_cast<QWidget*>(c.rearBg) : c.frontBg;
+    const bool front = video == VideoSurface::Front;
+    CVideoStatic* chosen = front ? c.frontVideo : c.rearVideo;
+    CVideoStatic* other = front ? c.rearVideo : c.frontVideo;
+    QWidget* otherBg = front ? static_cast<QWidget*>(c.rearBg) : c.frontBg;
     EXPECT_TRUE(chosen->isVisible());
     // Both clips of a pair are 16:9: the chosen picture fills the 1920 x 1080 monitor.
     EXPECT_EQ(chosen->geometry(), kFullHd);
@@ -76,7 +77,7 @@ void ExpectFullViewOf(const CQorDlg& window, int video, const QRect& windowRect)
 void ExpectNormalViewAt(const CQorDlg& window, const QRect& windowRect)
 {
     const MainWindowControls& c = window.Controls();
-    EXPECT_FALSE(window.fullView);
+    EXPECT_FALSE(window.InFullView());
     EXPECT_EQ(window.geometry(), windowRect);
     for (QWidget* control : ShowList(c))
         EXPECT_TRUE(control->isVisible()) << control->metaObject()->className();
@@ -114,25 +115,25 @@ TEST(OnOwnScreen, SizesAndMaximiseRoundTrip)
         command.button->click();
         EXPECT_TRUE(WaitForGeometry(window, command.expected)) << window.geometry().x() << ","
             << window.geometry().y() << " " << window.width() << "x" << window.height();
-        EXPECT_FALSE(window.maximized);
+        EXPECT_FALSE(window.Maximized());
     }
 
     // Maximise and back to the small rectangle; a size command ends the maximised mode, and the
     // next toggle maximises again, remembering the new rectangle.
     c.maximise->click();
     EXPECT_TRUE(WaitForGeometry(window, sizes.large));
-    EXPECT_TRUE(window.maximized);
+    EXPECT_TRUE(window.Maximized());
     c.maximise->click();
     EXPECT_TRUE(WaitForGeometry(window, sizes.small));
-    EXPECT_FALSE(window.maximized);
+    EXPECT_FALSE(window.Maximized());
     c.maximise->click();
     EXPECT_TRUE(WaitForGeometry(window, sizes.large));
     c.medium->click();
     EXPECT_TRUE(WaitForGeometry(window, sizes.medium));
-    EXPECT_FALSE(window.maximized);
+    EXPECT_FALSE(window.Maximized());
     c.maximise->click();
     EXPECT_TRUE(WaitForGeometry(window, sizes.large));
-    EXPECT_TRUE(window.maximized);
+    EXPECT_TRUE(window.Maximized());
     c.maximise->click();
     EXPECT_TRUE(WaitForGeometry(window, sizes.medium));
 }
@@ -149,11 +150,11 @@ TEST(OnOwnScreen, DoubleClicksOnFreeSurfaceAndSpeedReadout)
     // The title band is free surface: maximise and back.
     input.DoubleClick(330, 30);
     ASSERT_TRUE(WaitForGeometry(window, kFullHd));
-    EXPECT_TRUE(window.maximized);
+    EXPECT_TRUE(window.Maximized());
     input.MoveTo(340, 30);
     input.DoubleClick(330, 30);
     ASSERT_TRUE(WaitForGeometry(window, QRect(0, 0, 800, 560)));
-    EXPECT_FALSE(window.maximized);
+    EXPECT_FALSE(window.Maximized());
 
     // On the speed read-out the unit switches, and the window stays as it is.
     CSpeedLabelStatic* speed = shown.Controls().speed;
@@ -165,7 +166,7 @@ TEST(OnOwnScreen, DoubleClicksOnFreeSurfaceAndSpeedReadout)
         EXPECT_TRUE(QTest::qWaitFor([&] { return speed->UnitKmh() == kmh; }, kWindowTimeoutMs));
     }
     EXPECT_EQ(window.geometry(), QRect(0, 0, 800, 560));
-    EXPECT_FALSE(window.maximized);
+    EXPECT_FALSE(window.Maximized());
 }
 
 TEST(OnOwnScreen, FullViewInAndOut)
@@ -182,14 +183,14 @@ TEST(OnOwnScreen, FullViewInAndOut)
     // A double-click on the rear video: it fills the monitor, and nothing else shows.
     QPoint at = Centre(c.rearVideo);
     input.DoubleClick(at.x(), at.y());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.fullView; }, kWindowTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.InFullView(); }, kWindowTimeoutMs));
     ASSERT_TRUE(WaitForGeometry(window, kFullHd));
-    ExpectFullViewOf(window, 2, kFullHd);
+    ExpectFullViewOf(window, VideoSurface::Rear, kFullHd);
     EXPECT_TRUE(shown.WaitUntilBothPlay());
 
     // The map command does nothing in the full view.
     c.map->click();
-    EXPECT_TRUE(window.mapEnabled);
+    EXPECT_TRUE(window.MapEnabled());
     EXPECT_EQ(window.MapView()->size(), QSize(1, 1));
     EXPECT_FALSE(window.MapView()->isVisible() && window.MapView()->width() > 1);
 
@@ -197,7 +198,7 @@ TEST(OnOwnScreen, FullViewInAndOut)
     input.MoveTo(10, 10);
     at = Centre(c.rearVideo);
     input.DoubleClick(at.x(), at.y());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.fullView; }, kWindowTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.InFullView(); }, kWindowTimeoutMs));
     ASSERT_TRUE(WaitForGeometry(window, QRect(0, 0, 800, 560)));
     ExpectNormalViewAt(window, QRect(0, 0, 800, 560));
     EXPECT_TRUE(c.frontVideo->isVisible());
@@ -211,15 +212,15 @@ TEST(OnOwnScreen, FullViewInAndOut)
     ASSERT_TRUE(WaitForGeometry(window, kFullHd));
     QTest::keyClick(&window, Qt::Key_F);
     ASSERT_TRUE(WaitForGeometry(window, QRect(0, 0, 1920, 1079)));
-    ExpectFullViewOf(window, 2, QRect(0, 0, 1920, 1079));
+    ExpectFullViewOf(window, VideoSurface::Rear, QRect(0, 0, 1920, 1079));
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(WaitForGeometry(window, kFullHd));
     ExpectNormalViewAt(window, kFullHd);
-    EXPECT_FALSE(window.maximized);
+    EXPECT_FALSE(window.Maximized());
     c.maximise->click();
-    EXPECT_TRUE(window.maximized);
+    EXPECT_TRUE(window.Maximized());
     c.maximise->click();
-    EXPECT_FALSE(window.maximized);
+    EXPECT_FALSE(window.Maximized());
     QTest::qWait(100);
     EXPECT_EQ(window.geometry(), kFullHd);
 }
@@ -246,7 +247,7 @@ TEST(OnOwnScreen, FirstDoubleClickOnALetterboxBandChoosesThatVideo)
     CQorDlg& window = *shown.window;
     const MainWindowControls& c = shown.Controls();
     shown.OpenCard();
-    ASSERT_EQ(window.fullViewVideo, 0);
+    ASSERT_EQ(window.FullViewVideo(), std::nullopt);
     // Wide video areas: the 16:9 pictures get bands at their sides.
     window.resize(1600, 600);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !LetterboxBand(c.rearBg, c.rearVideo).isNull(); },
@@ -255,9 +256,9 @@ TEST(OnOwnScreen, FirstDoubleClickOnALetterboxBandChoosesThatVideo)
     ASSERT_FALSE(c.rearVideo->geometry().contains(window.mapFromGlobal(band)));
 
     input.DoubleClick(band.x(), band.y());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.fullView; }, kWindowTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.InFullView(); }, kWindowTimeoutMs));
     ASSERT_TRUE(WaitForGeometry(window, kFullHd));
-    ExpectFullViewOf(window, 2, kFullHd);
+    ExpectFullViewOf(window, VideoSurface::Rear, kFullHd);
 }
 
 TEST(OnOwnScreen, FullViewAfterStopShowsTheStartedPlayer)
@@ -281,10 +282,10 @@ TEST(OnOwnScreen, FullViewAfterStopShowsTheStartedPlayer)
     // front video and shows it; the rear starts too, out of sight.
     const QPoint at = Centre(c.frontBg);
     input.DoubleClick(at.x(), at.y());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.fullView; }, kWindowTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.InFullView(); }, kWindowTimeoutMs));
     ASSERT_TRUE(WaitForGeometry(window, kFullHd));
     EXPECT_TRUE(shown.WaitUntilBothPlay());
-    ExpectFullViewOf(window, 1, kFullHd);
+    ExpectFullViewOf(window, VideoSurface::Front, kFullHd);
 
     // Back in the window both started players show their surfaces.
     QTest::keyClick(&window, Qt::Key_Escape);

@@ -188,8 +188,8 @@ TEST_F(Playing, ADoubleClickOnTheSpeedReadoutSwitchesBetweenKmhAndMph)
     ASSERT_TRUE(WaitFor([&] { return speed->UnitText() == "Km/h"; }));
     ASSERT_TRUE(WaitFor([&] { return speed->SpeedText().trimmed().toInt() == speed->SpeedKmh(); }));
     // The double-click neither maximised the window nor opened a full view.
-    EXPECT_FALSE(Window().maximized);
-    EXPECT_FALSE(Window().fullView);
+    EXPECT_FALSE(Window().Maximized());
+    EXPECT_FALSE(Window().InFullView());
 }
 
 } // namespace

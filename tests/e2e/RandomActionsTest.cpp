@@ -143,7 +143,7 @@ TEST_F(RandomUse, AHundredRandomActionsAtFourTimesSpeedLeaveAnAnsweringWindowAnd
          }},
         {"full view", [&] {
              QWidget* pane = pick(2) ? static_cast<QWidget*>(Controls().frontVideo) : Controls().rearVideo;
-             const QPoint at = window.fullView ? QPoint(960, 540) : OnScreen(pane).center();
+             const QPoint at = window.InFullView() ? QPoint(960, 540) : OnScreen(pane).center();
              input.DoubleClick(at.x(), at.y());
          }},
         {"window size", [&] {
@@ -172,9 +172,9 @@ TEST_F(RandomUse, AHundredRandomActionsAtFourTimesSpeedLeaveAnAnsweringWindowAnd
 
     // The window still answers: back to the normal view, a clip started from the list plays.
     watchdog.Doing("final check");
-    if (window.fullView) {
+    if (window.InFullView()) {
         input.DoubleClick(960, 540);
-        ASSERT_TRUE(WaitFor([&] { return !window.fullView; }));
+        ASSERT_TRUE(WaitFor([&] { return !window.InFullView(); }));
     }
     QTest::mouseDClick(Controls().fileList->viewport(), Qt::LeftButton, {},
                        Controls().fileList->visualItemRect(Controls().fileList->item(0, 1)).center());

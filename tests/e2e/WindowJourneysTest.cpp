@@ -33,7 +33,7 @@ TEST_F(WindowModes, ADoubleClickOnARearPictureFillsTheScreenAndASecondOneBringsA
     }));
 
     input.DoubleClick(rear.center().x(), rear.center().y());
-    ASSERT_TRUE(WaitFor([&] { return window.fullView && window.geometry() == kScreen; }))
+    ASSERT_TRUE(WaitFor([&] { return window.InFullView() && window.geometry() == kScreen; }))
         << window.geometry().width() << "x" << window.geometry().height();
     // Only the rear picture, fitted to the screen (16:9 fills it), and it plays on.
     EXPECT_TRUE(Controls().rearVideo->isVisible());
@@ -54,7 +54,7 @@ TEST_F(WindowModes, ADoubleClickOnARearPictureFillsTheScreenAndASecondOneBringsA
     EXPECT_TRUE(window.RearPlayer().IsPlaying());
 
     input.DoubleClick(960, 540);
-    ASSERT_TRUE(WaitFor([&] { return !window.fullView && window.geometry() == normal; }));
+    ASSERT_TRUE(WaitFor([&] { return !window.InFullView() && window.geometry() == normal; }));
     // Every control is back, the unlock and about buttons included, and both pictures play.
     for (QWidget* control : std::initializer_list<QWidget*>{
              Controls().play, Controls().slider, Controls().groupList, Controls().fileList,

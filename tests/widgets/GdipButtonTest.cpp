@@ -39,11 +39,7 @@ struct ButtonFixture : testing::Test {
     void ShowWith(std::unique_ptr<CGdiPlusBitmapResource> image,
                   std::unique_ptr<CGdiPlusBitmapResource> alternate = nullptr)
     {
-        button->stdImage = std::move(image);
-        if (alternate) {
-            button->altImage = std::move(alternate);
-            button->hasAltImage = true;
-        }
+        button->SetImages(std::move(image), std::move(alternate));
         parent.show();
     }
 
@@ -51,7 +47,7 @@ struct ButtonFixture : testing::Test {
     void ShowToggle()
     {
         ShowWith(HalfImage(kRed), HalfImage(kBlue));
-        button->isToggle = true;
+        button->SetToggle(true);
         QObject::connect(button, &QAbstractButton::clicked, [this] { ++clicks; });
     }
     int clicks = 0;
@@ -74,30 +70,33 @@ struct ButtonFixture : testing::Test {
 TEST_F(ButtonFixture, RenderingsAreMadeOverTheBackgroundUnderTheButton)
 {
     ShowWith(HalfImage(QColor(128, 128, 128)));
-    ASSERT_FALSE(button->stdNormal.isNull());
-    EXPECT_EQ(button->stdNormal.size(), QSize(20, 20));
-    EXPECT_EQ(button->stdNormal.pixelColor(15, 5), kBackground);
-    EXPECT_EQ(button->stdNormal.pixelColor(5, 5), QColor(128, 128, 128));
+    const QImage& normal = button->Rendering(ButtonRendering::Normal);
+    const QImage& hot = button->Rendering(ButtonRendering::Hot);
+    const QImage& pressed = button->Rendering(ButtonRendering::Pressed);
+    ASSERT_FALSE(normal.isNull());
+    EXPECT_EQ(normal.size(), QSize(20, 20));
+    EXPECT_EQ(normal.pixelColor(15, 5), kBackground);
+    EXPECT_EQ(normal.pixelColor(5, 5), QColor(128, 128, 128));
 
     // Hot: brighter where the image is, and the transparent part gains no colour.
-    EXPECT_NEAR(button->stdHot.pixelColor(5, 5).red(), 147, 1);
-    EXPECT_EQ(button->stdHot.pixelColor(15, 5), kBackground);
+    EXPECT_NEAR(hot.pixelColor(5, 5).red(), 147, 1);
+    EXPECT_EQ(hot.pixelColor(15, 5), kBackground);
 
     // Pressed: the same image one pixel right and down.
-    EXPECT_EQ(button->stdPressed.pixelColor(0, 0), kBackground);
-    EXPECT_EQ(button->stdPressed.pixelColor(10, 1), QColor(128, 128, 128));
-    EXPECT_EQ(button->stdPressed.pixelColor(11, 1), kBackground);
+    EXPECT_EQ(pressed.pixelColor(0, 0), kBackground);
+    EXPECT_EQ(pressed.pixelColor(10, 1), QColor(128, 128, 128));
+    EXPECT_EQ(pressed.pixelColor(11, 1), kBackground);
 
-    EXPECT_EQ(button->current, &button->stdNormal);
+    EXPECT_EQ(button->CurrentRendering(), ButtonRendering::Normal);
     EXPECT_EQ(Shown().pixelColor(5, 5), QColor(128, 128, 128));
 }
 
 TEST_F(ButtonFixture, GreyedDrawsTheGreyRendering)
 {
     ShowWith(HalfImage(QColor(200, 100, 50)));
-    button->greyed = true;
+    button->SetGreyed(true);
     const QImage shown = Shown();
-    EXPECT_EQ(button->current, &button->greyCache);
+    EXPECT_EQ(button->CurrentRendering(), ButtonRendering::Grey);
     const QColor grey = shown.pixelColor(5, 5);
     EXPECT_NEAR(grey.red(), 124, 1);
     EXPECT_EQ(grey.red(), grey.green());
@@ -110,13 +109,12 @@ TEST_F(ButtonFixture, HoverShowsTheHotRenderingUntilThePointerLeaves)
     ShowWith(HalfImage(QColor(128, 128, 128)));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(button, &enter);
-    EXPECT_TRUE(button->hovering);
+    EXPECT_TRUE(button->Hovering());
     EXPECT_NEAR(Shown().pixelColor(5, 5).red(), 147, 1);
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
-    EXPECT_FALSE(button->hovering);
-    EXPECT_FALSE(button->tracking);
+    EXPECT_FALSE(button->Hovering());
     EXPECT_EQ(Shown().pixelColor(5, 5), QColor(128, 128, 128));
 }
 
@@ -125,24 +123,24 @@ TEST_F(ButtonFixture, ToggleFlipsOncePerPressAndDrawsTheOtherSetPressed)
     ShowToggle();
 
     Mouse(QEvent::MouseButtonPress);
-    EXPECT_TRUE(button->altShown);
+    EXPECT_TRUE(button->AltShown());
     // Held: however often it is painted, it stays flipped and shows the alternate set pressed.
     for (int paint = 0; paint < 3; ++paint) {
         const QImage shown = Shown();
         EXPECT_EQ(shown.pixelColor(0, 0), kBackground);
         EXPECT_EQ(shown.pixelColor(1, 1), kBlue);
     }
-    EXPECT_TRUE(button->altShown);
-    EXPECT_EQ(button->current, &button->altPressed);
+    EXPECT_TRUE(button->AltShown());
+    EXPECT_EQ(button->CurrentRendering(), ButtonRendering::AltPressed);
 
     Mouse(QEvent::MouseButtonRelease);
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(button->altShown);
+    EXPECT_TRUE(button->AltShown());
     EXPECT_EQ(Shown().pixelColor(0, 0), kBlue);
 
     Mouse(QEvent::MouseButtonPress);
     Mouse(QEvent::MouseButtonRelease);
-    EXPECT_FALSE(button->altShown);
+    EXPECT_FALSE(button->AltShown());
     EXPECT_EQ(Shown().pixelColor(0, 0), kRed);
 }
 
@@ -154,7 +152,7 @@ TEST_F(ButtonFixture, DoubleClickActsAsASecondPress)
     Mouse(QEvent::MouseButtonDblClick);
     Mouse(QEvent::MouseButtonRelease);
     EXPECT_EQ(clicks, 2);
-    EXPECT_FALSE(button->altShown);
+    EXPECT_FALSE(button->AltShown());
 }
 
 TEST_F(ButtonFixture, MissingImageDrawsNothing)
@@ -162,7 +160,7 @@ TEST_F(ButtonFixture, MissingImageDrawsNothing)
     auto image = std::make_unique<CGdiPlusBitmapResource>();
     EXPECT_FALSE(image->Load(9999));
     ShowWith(std::move(image));
-    EXPECT_TRUE(button->stdNormal.isNull());
+    EXPECT_TRUE(button->Rendering(ButtonRendering::Normal).isNull());
     const QImage shown = Shown();
     for (QPoint p : {QPoint(0, 0), QPoint(5, 5), QPoint(19, 19)})
         EXPECT_EQ(shown.pixelColor(p), kBackground);
@@ -171,11 +169,10 @@ TEST_F(ButtonFixture, MissingImageDrawsNothing)
 TEST_F(ButtonFixture, ImagesGivenAfterShowingAreRenderedAfterThePaint)
 {
     parent.show();
-    button->stdImage = HalfImage(kRed);
-    button->update();
+    button->SetImages(HalfImage(kRed));
     Shown(); // the paint that finds the renderings missing
     QApplication::processEvents();
-    ASSERT_FALSE(button->stdNormal.isNull());
+    ASSERT_FALSE(button->Rendering(ButtonRendering::Normal).isNull());
     EXPECT_EQ(Shown().pixelColor(5, 5), kRed);
     EXPECT_EQ(Shown().pixelColor(15, 5), kBackground);
 }

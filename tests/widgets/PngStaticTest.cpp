@@ -20,11 +20,11 @@ TEST(PngStatic, DrawsScaledInColourOrGreyAndNothingWithoutImage)
 
     QImage image(4, 4, QImage::Format_ARGB32);
     image.fill(QColor(200, 100, 50));
-    picture->image = std::make_unique<CGdiPlusBitmapResource>(image);
-    picture->inColour = true;
+    picture->SetImage(std::make_unique<CGdiPlusBitmapResource>(image));
+    picture->SetInColour(true);
     EXPECT_EQ(parent.grab().toImage().pixelColor(10, 10), QColor(200, 100, 50));
 
-    picture->inColour = false;
+    picture->SetInColour(false);
     const QColor grey = parent.grab().toImage().pixelColor(10, 10);
     EXPECT_NEAR(grey.red(), 124, 1);
     EXPECT_EQ(grey.red(), grey.blue());

@@ -12,15 +12,15 @@ TEST(VideoStaticBg, PaintsNearBlackAndReportsDoubleClicks)
     CMessageRecorder parent;
     auto* pane = new CVideoStaticBg(&parent);
     pane->setGeometry(0, 0, 50, 40);
-    EXPECT_TRUE(pane->firstShow);
-    pane->sunkenEdge = false; // the full view
+    EXPECT_TRUE(pane->SurfaceHidden());
+    pane->SetSunkenEdge(false); // the full view
     QImage image = Rendered(*pane);
     for (const QPoint at : {QPoint(0, 0), QPoint(10, 10), QPoint(49, 39)})
         EXPECT_EQ(Pixel(image, at.x(), at.y()), Rgb(5, 5, 5))
             << "no stale pixels stay in the bands beside the video, at " << at.x() << "," << at.y();
 
     // The normal mode: a 2-pixel sunken edge in the dark palette around the near-black.
-    pane->sunkenEdge = true;
+    pane->SetSunkenEdge(true);
     image = Rendered(*pane);
     EXPECT_EQ(Pixel(image, 10, 10), Rgb(5, 5, 5));
     EXPECT_EQ(Pixel(image, 2, 2), Rgb(5, 5, 5)) << "the edge is two pixels wide";

@@ -34,7 +34,8 @@ TEST(FitVideos, NormalModeInsideTheEdges)
          {2, 2, 642, 362}, {2, 2, 642, 362}},
     };
     for (const Case& c : cases) {
-        const VideoSurfaces s = FitVideos(c.front, c.rear, false, 0, c.clipWidth, c.clipHeight);
+        const VideoSurfaces s =
+            FitVideos(c.front, c.rear, false, std::nullopt, c.clipWidth, c.clipHeight);
         EXPECT_EQ(s.front, c.expectedFront) << c.name;
         EXPECT_EQ(s.rear, c.expectedRear) << c.name;
         EXPECT_TRUE(s.moveFront && s.moveRear) << c.name;
@@ -44,17 +45,17 @@ TEST(FitVideos, NormalModeInsideTheEdges)
 TEST(FitVideos, FullViewHasNoEdgeAndMovesOnlyTheChosenVideo)
 {
     constexpr PixelRect monitor{0, 0, 1920, 1080};
-    const VideoSurfaces front = FitVideos(monitor, monitor, true, 1, 720, 480);
+    const VideoSurfaces front = FitVideos(monitor, monitor, true, VideoSurface::Front, 720, 480);
     EXPECT_EQ(front.front, (PixelRect{150, 0, 1770, 1080}));
     EXPECT_TRUE(front.moveFront);
     EXPECT_FALSE(front.moveRear);
 
-    const VideoSurfaces rear = FitVideos(monitor, monitor, true, 2, 1920, 1080);
+    const VideoSurfaces rear = FitVideos(monitor, monitor, true, VideoSurface::Rear, 1920, 1080);
     EXPECT_EQ(rear.rear, monitor);
     EXPECT_FALSE(rear.moveFront);
     EXPECT_TRUE(rear.moveRear);
 
-    const VideoSurfaces none = FitVideos(monitor, monitor, true, 0, 1920, 1080);
+    const VideoSurfaces none = FitVideos(monitor, monitor, true, std::nullopt, 1920, 1080);
     EXPECT_FALSE(none.moveFront || none.moveRear);
 }
 

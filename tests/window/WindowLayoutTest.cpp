@@ -152,7 +152,6 @@ TEST(WindowLayout, FullViewMovesOnlyTheVideoBackgrounds)
 {
     LayoutState state;
     state.fullView = true;
-    state.fullViewVideo = 2;
     state.monitorInClient = {-120, -40, 1800, 1040};
     state.mapSplitterRect = {555, 48, 795, 496};
     const MainWindowLayout layout = ComputeLayout(1920, 1079, state);

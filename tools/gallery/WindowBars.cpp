@@ -42,23 +42,16 @@ void AddButton(QWidget& bar, unsigned id, QRect at, unsigned alternate = 0)
 {
     auto* button = new CGdipButton(&bar);
     button->setGeometry(at);
-    button->stdImage = std::make_unique<CGdiPlusBitmapResource>();
-    button->stdImage->Load(id);
-    if (alternate) {
-        button->altImage = std::make_unique<CGdiPlusBitmapResource>();
-        button->altImage->Load(alternate);
-        button->hasAltImage = true;
-        button->isToggle = true;
-    }
+    button->SetImages(LoadedPicture(id), alternate ? LoadedPicture(alternate) : nullptr);
+    button->SetToggle(alternate != 0);
 }
 
 void AddPicture(QWidget& bar, unsigned id, QRect at, bool inColour)
 {
     auto* picture = new CPngStatic(&bar);
     picture->setGeometry(at);
-    picture->image = std::make_unique<CGdiPlusBitmapResource>();
-    picture->image->Load(id);
-    picture->inColour = inColour;
+    picture->SetImage(LoadedPicture(id));
+    picture->SetInColour(inColour);
 }
 
 QImage Grab(QWidget& bar)

@@ -62,16 +62,14 @@ std::vector<const QImage*> Renderings(QWidget& owner, CGdipButton& button, const
 {
     button.setParent(&owner);
     button.setGeometry(4, 4, row.width, row.height);
-    button.stdImage = std::make_unique<CGdiPlusBitmapResource>();
-    button.stdImage->Load(row.standard);
-    if (row.alternate) {
-        button.altImage = std::make_unique<CGdiPlusBitmapResource>();
-        button.altImage->Load(row.alternate);
-        button.hasAltImage = true;
-    }
+    button.SetImages(LoadedPicture(row.standard),
+                     row.alternate ? LoadedPicture(row.alternate) : nullptr);
     owner.show();
-    return {&button.stdNormal, &button.stdHot, &button.stdPressed, &button.greyCache,
-            &button.altNormal, &button.altHot, &button.altPressed};
+    using enum ButtonRendering;
+    std::vector<const QImage*> out;
+    for (ButtonRendering which : {Normal, Hot, Pressed, Grey, AltNormal, AltHot, AltPressed})
+        out.push_back(&button.Rendering(which));
+    return out;
 }
 
 class Sheet {

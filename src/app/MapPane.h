@@ -1,0 +1,33 @@
+#pragma once
+
+#include "window/PixelGeometry.h"
+
+class CHtmlMapDlg;
+class QWidget;
+
+// The map view in the main window: made in its placeholder, loaded with the page of the chosen
+// map option, shown, hidden and parked. Without a web view (it could not be made) every call
+// does nothing.
+class CMapPane {
+public:
+    // Makes the view in the window's placeholder and loads the page of option.
+    void Create(QWidget& window, bool enabled, int option);
+    CHtmlMapDlg* View() const { return view_; }
+
+    // The page again, for another option or changed settings.
+    void Reload(int option);
+    // Switched on or off by the map command.
+    void SetEnabled(bool enabled);
+    void Place(const PixelRect& r);
+    // Out of sight in the full view, where the web view must keep a size.
+    void Park();
+    void Show();
+    // The web view sometimes keeps stale pixels after a resize: hiding and showing redraws it.
+    void Repaint();
+
+private:
+    void LoadPage();
+
+    CHtmlMapDlg* view_ = nullptr;
+    int option_ = 0;
+};

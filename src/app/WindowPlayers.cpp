@@ -1,0 +1,68 @@
+#include "app/WindowPlayers.h"
+
+#include "playback/PlayerArguments.h"
+#include "playback/VlcPlayer.h"
+
+namespace {
+
+// No library by that name exists.
+constexpr char kNoVideoLibrary[] = "velmor-no-video-without-x11";
+
+} // namespace
+
+CWindowPlayers::CWindowPlayers(bool videoWanted) : videoWanted_(videoWanted)
+{
+    const std::string libraryFile =
+        videoWanted_ ? CVlcPlayer::DefaultLibraryFile() : std::string(kNoVideoLibrary);
+    front_ = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
+    rear_ = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
+}
+
+CWindowPlayers::~CWindowPlayers() = default;
+
+IVideoPlayer& CWindowPlayers::Front() const
+{
+    return *front_;
+}
+
+IVideoPlayer& CWindowPlayers::Rear() const
+{
+    return *rear_;
+}
+
+IVideoPlayer* CWindowPlayers::Of(VideoSurface surface) const
+{
+    return surface == VideoSurface::Front ? front_.get() : rear_.get();
+}
+
+void CWindowPlayers::Prepare(const std::function<void()>& warn)
+{
+    for (CVlcPlayer* player : {front_.get(), rear_.get()}) {
+        if (player->IsLoaded())
+            player->SetRate(1.0f);
+        else if (videoWanted_)
+            warn();
+    }
+}
+
+void CWindowPlayers::Attach(NativeWindow front, NativeWindow rear)
+{
+    if (!videoWanted_)
+        return;
+    front_->SetWindow(front);
+    rear_->SetWindow(rear);
+}
+
+void CWindowPlayers::Stop()
+{
+    if (front_)
+        front_->Stop();
+    if (rear_)
+        rear_->Stop();
+}
+
+void CWindowPlayers::Release()
+{
+    rear_.reset();
+    front_.reset();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "playback/IVideoPlayer.h"
+#include "window/VideoSurface.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CVlcPlayer;
+
+// The window's two libVLC players, front and rear. Video needs X11: on another window system
+// they are built on a library that does not exist, so they stay not loaded and play nothing
+// (the clip is still selected, so that its telemetry and route show).
+class CWindowPlayers {
+public:
+    // videoWanted: the window system can host libVLC's video.
+    explicit CWindowPlayers(bool videoWanted);
+    ~CWindowPlayers();
+
+    bool Released() const { return !front_; }
+    IVideoPlayer& Front() const;
+    IVideoPlayer& Rear() const;
+    IVideoPlayer* Of(VideoSurface surface) const;
+
+    // Normal rate for loaded players; warn(...) once for each that failed to load.
+    void Prepare(const std::function<void()>& warn);
+    // The native windows the players draw into.
+    void Attach(NativeWindow front, NativeWindow rear);
+    void Stop();
+    // Released players raise no more events.
+    void Release();
+
+private:
+    bool videoWanted_;
+    std::unique_ptr<CVlcPlayer> front_;
+    std::unique_ptr<CVlcPlayer> rear_;
+};
