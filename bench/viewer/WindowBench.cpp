@@ -79,7 +79,7 @@ double Percentile(std::vector<double> v, double p)
 
 int Tick(CQorDlg& window, const std::string& folder, int ticks)
 {
-    window.OpenAtStart(1, folder);
+    window.OpenAtStart(SourceKind::Folder, folder);
     IVideoPlayer& front = window.FrontPlayer();
     if (!WaitFor([&] {
             return !window.Library().LoadedClipPath().empty() && front.GetLength() > 0 &&
@@ -129,7 +129,7 @@ int Lists(CQorDlg& window, const std::string& folder, int64_t startNs)
     int64_t openNs = 0, filledNs = 0;
     QObject::connect(&window, &CQorDlg::VideoPanesCreated, &window, [&] {
         openNs = RealtimeNs();
-        window.OpenAtStart(1, folder);
+        window.OpenAtStart(SourceKind::Folder, folder);
         filledNs = RealtimeNs();
     });
     window.show();

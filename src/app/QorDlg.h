@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CGdipButton;
@@ -98,7 +99,7 @@ public:
     static QColor BackgroundColour();
 
     // Opens a folder or a file at start (the command line), once the video panes exist.
-    void OpenAtStart(int sourceKind, const std::string& path);
+    void OpenAtStart(SourceKind kind, const std::string& path);
     // Stops and releases both players; the window object may then go. Called by the close
     // handling and by the destructor at the latest.
     void ReleasePlayers();
@@ -272,7 +273,6 @@ private:
     int laidOutWidth_ = 0;
     int laidOutHeight_ = 0;
     // A source to open once the video panes exist.
-    int startSourceKind_ = -1;
-    std::string startPath_;
+    std::optional<MediaSourceChoice> startSource_;
     bool videoWanted_ = true;
 };

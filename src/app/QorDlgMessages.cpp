@@ -44,10 +44,10 @@ void CQorDlg::showEvent(QShowEvent* event)
         return;
     QTimer::singleShot(0, this, [this] {
         CreateVideoPanes();
-        if (startSourceKind_ >= 0) {
-            const int kind = startSourceKind_;
-            startSourceKind_ = -1;
-            OpenAtStart(kind, startPath_);
+        if (startSource_) {
+            const MediaSourceChoice start = *startSource_;
+            startSource_.reset();
+            OpenAtStart(start.kind, start.path);
         }
     });
 }

@@ -97,19 +97,14 @@ void CQorDlg::ConnectSliders()
     });
 }
 
-void CQorDlg::OpenAtStart(int sourceKind, const std::string& path)
+void CQorDlg::OpenAtStart(SourceKind kind, const std::string& path)
 {
     if (!VideoPanesReady()) {
-        startSourceKind_ = sourceKind;
-        startPath_ = path;
+        startSource_ = MediaSourceChoice{kind, path};
         return;
     }
-    if (!playback_)
-        return;
-    MediaSourceChoice choice;
-    choice.source = sourceKind == 1 ? MediaSourceChoice::kFolder : MediaSourceChoice::kFile;
-    choice.path = path;
-    playback_->OpenSource(choice);
+    if (playback_)
+        playback_->OpenSource(MediaSourceChoice{kind, path});
 }
 
 // A reloaded page starts empty: the current clip's route, and the part driven up to the play

@@ -13,6 +13,24 @@
 #include <QFileDialog>
 #include <QImage>
 
+namespace {
+
+// The dialog's radio button as the playback logic's source kind.
+SourceKind SourceKindOf(MediaSource source)
+{
+    switch (source) {
+    case MediaSource::File:
+        return SourceKind::File;
+    case MediaSource::Folder:
+        return SourceKind::Folder;
+    case MediaSource::Disk:
+        break;
+    }
+    return SourceKind::Disk;
+}
+
+} // namespace
+
 void CQorDlg::PostPlayerMessage(unsigned message, std::uintptr_t wParam, std::uint32_t generation)
 {
     PostPrivateMessage(this, message, wParam, generation);
@@ -107,7 +125,7 @@ bool CQorDlg::ChooseMediaSource(MediaSourceChoice& choice)
     CMediaOpenDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    choice.source = static_cast<int>(dialog.Source());
+    choice.kind = SourceKindOf(dialog.Source());
     choice.path = dialog.SourcePath().toStdString();
     return true;
 }

@@ -86,8 +86,7 @@ public:
     int rateIndex = 7;
     int marqueeRefreshCount = 10;
     bool autoPlayNext = true;
-    int sourceKind = 0;  // 0 disk, 1 folder, 2 file
-    std::string sourcePath;
+    SourceKind sourceKind = SourceKind::Disk;
     std::string startPath;
     std::string lastFrontPath;
     int deferredClip = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/IVideoPlayer.h"
+#include "playback/SourceKind.h"
 
 #include <cstdint>
 #include <string>
@@ -8,14 +9,10 @@
 // The two video surfaces of the main window.
 enum class VideoSurface { Front, Rear };
 
-// The source chosen in the media source dialog, numbered as the dialog numbers its radio
-// buttons.
+// A source to open: chosen in the media source dialog, named on the command line or dropped on
+// the window.
 struct MediaSourceChoice {
-    static constexpr int kDisk = 0;
-    static constexpr int kFile = 1;
-    static constexpr int kFolder = 2;
-
-    int source = kDisk;
+    SourceKind kind = SourceKind::Disk;
     // The drive's mount point, the chosen file or the chosen folder.
     std::string path;
 };

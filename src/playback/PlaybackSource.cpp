@@ -38,20 +38,18 @@ void CPlaybackControl::PrepareOpen()
 
 void CPlaybackControl::OpenChosenSource(const MediaSourceChoice& choice)
 {
-    switch (choice.source) {
-    case MediaSourceChoice::kFile:
-        sourceKind = 2;
+    sourceKind = choice.kind;
+    switch (choice.kind) {
+    case SourceKind::File:
         OpenFile(choice.path);
         break;
-    case MediaSourceChoice::kFolder:
-        sourceKind = 1;
+    case SourceKind::Folder:
         if (LoadTree(choice.path)) {
             deferredClip = 0;
             deferredCountdown = 5;
         }
         break;
-    default:
-        sourceKind = 0;
+    case SourceKind::Disk:
         if (LoadTree(choice.path))
             StartFirstClip();
         break;
@@ -78,7 +76,6 @@ void CPlaybackControl::OpenFile(const std::string& path)
 bool CPlaybackControl::LoadTree(const std::string& path)
 {
     SetOpenGuard();
-    sourcePath = path;
     if (path.empty()) {
         ReleaseOpenGuard();
         return false;

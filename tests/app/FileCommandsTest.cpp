@@ -63,7 +63,7 @@ protected:
     {
         const fs::path card = environment_.Root() / name;
         CopyDemoCard(card);
-        window_->OpenAtStart(1, card.string());
+        window_->OpenAtStart(SourceKind::Folder, card.string());
         EXPECT_TRUE(QTest::qWaitFor([&] { return Library().clips.size() == 14; }, kTimeoutMs));
         return card;
     }
@@ -205,7 +205,7 @@ TEST_F(FileCommands, KmlWritesWhatTheCommandLineToolWritesAndShowsThePathLiteral
     const fs::path card = environment_.Root() / "card";
     CopyDemoCard(card);
     const fs::path clip = card / "DCIM/MOVIE/MOVI0001F.MOV";
-    window_->OpenAtStart(2, clip.string());
+    window_->OpenAtStart(SourceKind::File, clip.string());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Library().currentClip == 0; }, kTimeoutMs));
     answerer_.ExpectBox(QMessageBox::Ok);
     Controls().kml->click();

@@ -221,7 +221,7 @@ TEST_F(KeysAndDrop, DroppedFolderAndClipOpen)
     ASSERT_TRUE(Drop(window(), other));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window().Library().clips.size() == 12; },
                                 kWindowTimeoutMs));
-    EXPECT_EQ(Playback().sourceKind, 1);
+    EXPECT_EQ(Playback().sourceKind, SourceKind::Folder);
     EXPECT_EQ(window().Library().clips[0].rootFolder.rfind((other / "").string(), 0), 0u)
         << window().Library().clips[0].rootFolder;
     // The open guard holds until the new clip plays: a drop before it is refused, as OPEN is.
@@ -234,7 +234,7 @@ TEST_F(KeysAndDrop, DroppedFolderAndClipOpen)
             return clips.size() == 1 && clips[0].name == "FILE0007.AVI";
         },
         kWindowTimeoutMs)) << window().Library().clips.size() << " " << (window().Library().clips.empty() ? std::string() : window().Library().clips[0].name);
-    EXPECT_EQ(Playback().sourceKind, 2);
+    EXPECT_EQ(Playback().sourceKind, SourceKind::File);
 
     // A path that does not exist is refused at the door.
     EXPECT_FALSE(Drop(window(), card_ / "missing"));

@@ -81,7 +81,7 @@ protected:
     // plays with its time running.
     void OpenCard()
     {
-        window_->OpenAtStart(1, card_.string());
+        window_->OpenAtStart(SourceKind::Folder, card_.string());
         ASSERT_TRUE(WaitFor([&] {
             return MediaName(Front()) == "MOVI0001F.MOV" && PlayerState(Front()) == libvlc_Playing &&
                    times_->count > 0;

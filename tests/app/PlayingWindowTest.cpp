@@ -33,7 +33,7 @@ TEST_F(PlayingWindow, OpenedFolderPlaysTheFirstPairFrontAndRear)
     EXPECT_EQ(MediaName(Front()), "MOVI0001F.MOV");
     EXPECT_EQ(MediaName(Rear()), "MOVI0001R.MOV");
     EXPECT_EQ(Window().Playback().lastFrontPath, Clip("DCIM/MOVIE/MOVI0001F.MOV").string());
-    EXPECT_EQ(Window().Playback().sourceKind, 1);
+    EXPECT_EQ(Window().Playback().sourceKind, SourceKind::Folder);
     EXPECT_EQ(Window().Library().currentClip, 0);
     EXPECT_EQ(Window().Library().clips.size(), 14u);
 }

@@ -61,7 +61,7 @@ TEST_F(PlaybackCommandTest, EveryStartWritesTheLabelTwelveTimesPerPlayer)
 TEST_F(PlaybackCommandTest, LabelSizeFollowsTheClipsPictureHeight)
 {
     Clip("OTHER/MOVI0009F.MOV", 40, false, 720);
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFile, P("OTHER/MOVI0009F.MOV")};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::File, P("OTHER/MOVI0009F.MOV")};
     control.OpenSource();
     control.Faster();
     EXPECT_EQ(front.marqueeSize, 72);

@@ -62,7 +62,7 @@ protected:
     // Opens the card as a disk source through the dialog; the first clip starts at once.
     void OpenCard()
     {
-        host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, card.Root()};
+        host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, card.Root()};
         control.OpenSource();
         ASSERT_FALSE(library.clips.empty());
     }

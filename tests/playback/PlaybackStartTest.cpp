@@ -26,9 +26,8 @@ TEST_F(OpenSourceTest, StopsAndResetsTheSpeedBeforeTheDialogAndACancelKeepsItSo)
 
 struct SourceCase {
     const char* name;
-    int dialogSource;
+    SourceKind kind;
     const char* path;  // relative to the card
-    int sourceKind;
     bool guard;        // the open guard is set by the open
     int ticksBeforeStart;
 };
@@ -39,10 +38,10 @@ TEST_P(OpenSourceKindTest, OpensTheChosenSourceAndPlaysItsFirstPair)
 {
     const SourceCase& c = GetParam();
     TwoPairs();
-    host.sourceAnswer = MediaSourceChoice{c.dialogSource, P(c.path)};
+    host.sourceAnswer = MediaSourceChoice{c.kind, P(c.path)};
     log.clear();
     control.OpenSource();
-    EXPECT_EQ(control.sourceKind, c.sourceKind);
+    EXPECT_EQ(control.sourceKind, c.kind);
     EXPECT_EQ(control.openPending, c.guard);
     EXPECT_EQ(host.TimerRunning(CPlaybackControl::kOpenGuardTimer), c.guard);
     for (int tick = 0; tick < c.ticksBeforeStart; ++tick) {
@@ -64,11 +63,11 @@ TEST_P(OpenSourceKindTest, OpensTheChosenSourceAndPlaysItsFirstPair)
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, OpenSourceKindTest,
-    testing::Values(SourceCase{"Disk", MediaSourceChoice::kDisk, "", 0, true, 0},
+    testing::Values(SourceCase{"Disk", SourceKind::Disk, "", true, 0},
                     // A single rear file still plays its front file in front.
-                    SourceCase{"File", MediaSourceChoice::kFile, "MOVIE/MOVI0001R.MOV", 2, false, 0},
+                    SourceCase{"File", SourceKind::File, "MOVIE/MOVI0001R.MOV", false, 0},
                     // The folder's first clip starts after exactly five ticks of timer 105.
-                    SourceCase{"Folder", MediaSourceChoice::kFolder, "MOVIE", 1, true, 5}),
+                    SourceCase{"Folder", SourceKind::Folder, "MOVIE", true, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OpenSourceTest, ANewOpenCancelsTheDelayedStartOfAFolder)
@@ -76,7 +75,7 @@ TEST_F(OpenSourceTest, ANewOpenCancelsTheDelayedStartOfAFolder)
     // Without a front player no open guard holds the second OPEN back.
     front.loaded = false;
     TwoPairs();
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFolder, P("MOVIE")};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Folder, P("MOVIE")};
     control.OpenSource();
     host.Advance(300);
     host.sourceAnswer.reset();
@@ -97,12 +96,12 @@ TEST_F(OpenSourceTest, AnEmptySourceOpensNothingAndReleasesTheGuard)
 {
     card.Write("notes.txt");
     for (const std::string& path : {card.Root(), std::string()}) {
-        host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, path};
+        host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, path};
         control.OpenSource();
         EXPECT_FALSE(control.openPending);
         EXPECT_FALSE(host.TimerRunning(CPlaybackControl::kOpenGuardTimer));
     }
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFile, card.Root() + "notes.txt"};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::File, card.Root() + "notes.txt"};
     control.OpenSource();
     host.Advance(1000);
     EXPECT_TRUE(Calls("front.Open").empty());
@@ -123,7 +122,7 @@ TEST_F(OpenSourceTest, AFileWithoutAFrontWindowLoadsButPlaysNothing)
 {
     TwoPairs();
     host.frontWindow = false;
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFile, P("MOVIE/MOVI0001F.MOV")};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::File, P("MOVIE/MOVI0001F.MOV")};
     control.OpenSource();
     EXPECT_EQ(library.clips.size(), 1u);
     EXPECT_TRUE(Calls("front.Open").empty());
@@ -190,7 +189,7 @@ TEST_F(ListStartTest, ASecondActivationOrOpenDuringTheWaitStartsNoSecondClip)
     control.OnFileActivate(2);
     host.Advance(100);
     control.OnFileActivate(0);
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, card.Root()};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, card.Root()};
     control.OpenSource();
     EXPECT_EQ(host.sourceDialogs, 1) << "OPEN is ignored while a start is under way";
     host.Advance(1000);

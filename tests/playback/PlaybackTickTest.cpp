@@ -296,7 +296,7 @@ TEST_F(EndOfClipTest, AClipWithoutRearKeepsTheRearAtTheChosenSpeed)
     Clip("MOVIE/MOVI0003.AVI", 50);
     Clip("MOVIE/MOVI0004F.MOV", 55);
     Clip("MOVIE/MOVI0004R.MOV", 55);
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, card.Root()};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, card.Root()};
     control.OpenSource();
     ASSERT_EQ(library.clips.size(), 7u);
     for (int i = 0; i < 10; ++i)
