@@ -43,7 +43,7 @@ void CQorDlg::OnFileCommand(int id)
 // The box of a command that needs listed clips; true when the list is empty.
 bool CQorDlg::ReportEmptyList()
 {
-    if (!library_.clips.empty())
+    if (!library_.Empty())
         return false;
     ShowPlainMessage(this, LoadAppString(136), LoadAppString(145));
     return true;
@@ -100,7 +100,7 @@ int CQorDlg::CheckedClipCount()
 {
     library_.MarkCheckedGroups();
     int total = 0;
-    for (const ClipGroup& group : library_.groups)
+    for (const ClipGroup& group : library_.Groups())
         total += group.isChecked ? group.clipCount : 0;
     return total;
 }

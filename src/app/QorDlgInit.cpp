@@ -228,7 +228,7 @@ void CQorDlg::CreateVideoPanes()
         pane->stackUnder(c_.slider);
         pane->hide();
     }
-    library_.progressView = c_.frontVideo;
+    library_.SetProgressView(c_.frontVideo);
     if (videoWanted_) {
         frontPlayer->SetWindow(c_.frontVideo->winId());
         rearPlayer->SetWindow(c_.rearVideo->winId());

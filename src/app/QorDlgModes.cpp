@@ -129,7 +129,7 @@ void CQorDlg::ToggleFullView(bool fromPointer)
         wasPaused[i] = players[i] && players[i]->IsLoaded() && players[i]->IsPaused();
     if (const int under = fromPointer ? VideoUnderCursor() : 0)
         fullViewVideo = under;
-    if (library_.clips.empty())
+    if (library_.Empty())
         return;
     // The full view never starts without a chosen video.
     if (fullViewVideo == 0)

@@ -111,8 +111,8 @@ void CQorDlg::OpenAtStart(SourceKind kind, const std::string& path)
 // time, are drawn again (the statements wait for the page to load).
 void CQorDlg::RedrawRouteAfterReload()
 {
-    const int clip = library_.currentClip;
-    if (clip < 0 || static_cast<size_t>(clip) >= library_.clips.size())
+    const int clip = library_.CurrentClip();
+    if (clip < 0 || static_cast<size_t>(clip) >= library_.Clips().size())
         return;
     library_.SelectClip(clip);
     const std::int64_t time = frontPlayer ? frontPlayer->GetTime() : -1;

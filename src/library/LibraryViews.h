@@ -40,14 +40,12 @@ public:
 class IGSensorCurve {
 public:
     virtual ~IGSensorCurve() = default;
-    // Returns 1.
-    virtual int ClearData() = 0;
+    virtual void ClearData() = 0;
     // count samples of 3 bytes each. Returns 0 when count is 0, else 1.
     virtual int AddData(int count, const uint8_t* samples) = 0;
     virtual void UpdateTimeScale() = 0;
     virtual void SetSampleRate(double samplesPerMs) = 0;
-    // Returns 1.
-    virtual int SetPlayTime(int32_t ms) = 0;
+    virtual void SetPlayTime(int32_t ms) = 0;
     virtual void SetStopped(bool stopped) = 0;
     // Invalidates and repaints the whole control at once.
     virtual void RepaintNow() = 0;
@@ -78,8 +76,7 @@ public:
 class ICompass {
 public:
     virtual ~ICompass() = default;
-    // Returns 1.
-    virtual int SetHeading(int degrees) = 0;
+    virtual void SetHeading(int degrees) = 0;
     // 0 shows the grey rose (no heading). Returns 0 and changes nothing for an index beyond
     // the frames, else 1.
     virtual int SetFrame(unsigned index) = 0;
@@ -89,8 +86,8 @@ public:
 class ISpeedReadout {
 public:
     virtual ~ISpeedReadout() = default;
-    // Returns 1.
-    virtual int SetSpeed(bool show, uint16_t kmh) = 0;
+    // The speed in km/h; the read-out shows it in its own unit (km/h or mph).
+    virtual void SetSpeed(bool show, uint16_t kmh) = 0;
 };
 
 // The copy progress board (CStatusBoardStatic).

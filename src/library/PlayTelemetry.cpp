@@ -52,13 +52,13 @@ int CClipLibrary::ShowTelemetryAt(int64_t playTimeMs, bool updateCurve, bool mov
 
 int CClipLibrary::CurrentClipSize(int* width, int* height)
 {
-    if (clips.empty())
+    if (clips_.empty())
         return 0;
-    if (currentClip >= static_cast<int32_t>(clips.size()))
-        currentClip = static_cast<int32_t>(clips.size()) - 1;
-    if (currentClip < 0)
+    if (currentClip_ >= static_cast<int32_t>(clips_.size()))
+        currentClip_ = static_cast<int32_t>(clips_.size()) - 1;
+    if (currentClip_ < 0)
         return 0;
-    const ClipInfo& info = clips[static_cast<size_t>(currentClip)].info;
+    const ClipInfo& info = clips_[static_cast<size_t>(currentClip_)].info;
     if (width)
         *width = info.width;
     if (height)
@@ -68,5 +68,5 @@ int CClipLibrary::CurrentClipSize(int* width, int* height)
 
 std::string CClipLibrary::CurrentClipPath() const
 {
-    return ClipPath(currentClip);
+    return ClipPath(currentClip_);
 }

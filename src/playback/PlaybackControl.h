@@ -75,24 +75,23 @@ public:
     // of the playing pair follow the new names.
     int UnlockChecked(int* failures = nullptr);
 
-    // Building blocks, public for the window and tests.
-    void StartClip(int index);
-    void StartRear(const std::string& clipPath);
-    void UpdateRateMarquee();
-    // The front file of a clip: its front companion, else the clip's own file.
-    static std::string FrontFileOf(const std::string& clipPath);
-
-    // State
-    int rateIndex = 7;
-    int marqueeRefreshCount = 10;
-    bool autoPlayNext = true;
-    SourceKind sourceKind = SourceKind::Disk;
-    std::string startPath;
-    std::string lastFrontPath;
-    int deferredClip = -1;
-    int deferredCountdown = 0;
-    std::atomic<std::int64_t> seekTargetMs{0};
-    std::atomic<bool> openPending{false};
+    // State, read by the window and tests
+    // The row of the speed table both players play at (kNormalSpeedRow after an open or stop).
+    int RateIndex() const { return rateIndex_; }
+    // The loop button's state: the end of a clip plays the next one (else it holds the first
+    // picture).
+    bool AutoPlayNext() const { return autoPlayNext_; }
+    // The kind of the source opened last.
+    SourceKind OpenedSourceKind() const { return sourceKind_; }
+    // The front file the front player was started on last.
+    const std::string& LastFrontPath() const { return lastFrontPath_; }
+    // The open guard: a start is under way and no second start or open is taken, until the
+    // first time event of the new media, an error, a stop or 100 s.
+    bool OpenPending() const { return openPending_; }
+    // A seek waits for timer 103: time events are dropped until it is applied.
+    bool SeekPending() const { return seekTargetMs_ != 0; }
+    // The pending seek's target in ms; 0 when none.
+    std::int64_t SeekTargetMs() const { return seekTargetMs_; }
 
     std::uint32_t FrontGeneration() const { return frontGeneration_.load(); }
     std::uint32_t RearGeneration() const { return rearGeneration_.load(); }
@@ -126,6 +125,11 @@ private:
     void ReleaseOpenGuard();
     void CancelListStart();
 
+    // The front file of a clip: its front companion, else the clip's own file.
+    static std::string FrontFileOf(const std::string& clipPath);
+    void StartClip(int index);
+    void StartRear(const std::string& clipPath);
+    void UpdateRateMarquee();
     void StartClipSteps(int index);
     void PlayPair(const std::string& clipPath);
     void StartFirstClip();
@@ -151,6 +155,19 @@ private:
 
     bool TakeSnapshot(PlayerSlot& slot, const std::string& path);
     void FollowRename(const std::string& from, const std::string& to);
+
+    int rateIndex_ = 7;
+    int marqueeRefreshCount_ = 10;
+    bool autoPlayNext_ = true;
+    SourceKind sourceKind_ = SourceKind::Disk;
+    std::string startPath_;
+    std::string lastFrontPath_;
+    // A folder's first clip starts after five ticks of timer 105.
+    int deferredClip_ = -1;
+    int deferredCountdown_ = 0;
+    // Written by the front player's callback too.
+    std::atomic<std::int64_t> seekTargetMs_{0};
+    std::atomic<bool> openPending_{false};
 
     IPlaybackHost& host_;
     CClipLibrary& library_;

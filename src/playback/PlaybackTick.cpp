@@ -42,7 +42,7 @@ void CPlaybackControl::OnPlayerMessage(unsigned message, std::uintptr_t wParam,
 void CPlaybackControl::OnPlayerTime(std::uint32_t timeMs)
 {
     // A time posted before a seek was asked for would move everything back.
-    if (seekTargetMs != 0)
+    if (seekTargetMs_ != 0)
         return;
     ReleaseOpenGuard();
     // A held player stays at the start, as the slider shows it.
@@ -86,14 +86,14 @@ void CPlaybackControl::OnPlayerError()
 
 void CPlaybackControl::OnPlayerEnd()
 {
-    if (!autoPlayNext) {
+    if (!autoPlayNext_) {
         RewindAndHold();
         return;
     }
     if (ListEmpty())
         return;
-    const int last = static_cast<int>(library_.clips.size()) - 1;
-    const int current = std::min(library_.currentClip, last);
+    const int last = static_cast<int>(library_.Clips().size()) - 1;
+    const int current = std::min(library_.CurrentClip(), last);
     if (current >= 0 && current + 1 <= last)
         PlayNextClip(current + 1);
     else
@@ -105,11 +105,11 @@ void CPlaybackControl::PlayNextClip(int next)
     library_.MarkCurrentClip(next);
     library_.SelectClip(next);
     const std::string clipPath = library_.ClipPath(next);
-    startPath = FrontFileOf(clipPath);
-    if (!lastFrontPath.empty() && startPath == lastFrontPath) {
+    startPath_ = FrontFileOf(clipPath);
+    if (!lastFrontPath_.empty() && startPath_ == lastFrontPath_) {
         // The other file of the pair just played: move on through a second end of clip.
         host_.PostPlayerMessage(UM_PLAYER_END, 1, frontGeneration_);
-        seekTargetMs = 0;
+        seekTargetMs_ = 0;
         return;
     }
     PlayPair(clipPath);
@@ -123,7 +123,7 @@ void CPlaybackControl::WrapToFirstClip()
     library_.MarkCurrentClip(0);
     library_.SelectClip(0);
     const std::string clipPath = library_.ClipPath(0);
-    startPath = FrontFileOf(clipPath);
+    startPath_ = FrontFileOf(clipPath);
     PlayPair(clipPath);
 }
 
@@ -181,7 +181,7 @@ bool CPlaybackControl::OnTimer(int id)
         DeferredTick();
         return true;
     case kOpenGuardTimer:
-        openPending = false;
+        openPending_ = false;
         host_.KillTimer(kOpenGuardTimer);
         return true;
     case kListStartTimer:
@@ -195,15 +195,15 @@ bool CPlaybackControl::OnTimer(int id)
 void CPlaybackControl::RefreshSpeedLabel()
 {
     UpdateRateMarquee();
-    if (marqueeRefreshCount != 0)
-        --marqueeRefreshCount;
+    if (marqueeRefreshCount_ != 0)
+        --marqueeRefreshCount_;
     else
         host_.KillTimer(kMarqueeTimer);
 }
 
 void CPlaybackControl::ApplySeek()
 {
-    const std::int64_t target = seekTargetMs;
+    const std::int64_t target = seekTargetMs_;
     if (target == 0)
         return;
     if (front_.player.IsLoaded())
@@ -211,17 +211,17 @@ void CPlaybackControl::ApplySeek()
     if (rear_.player.IsLoaded())
         rear_.player.SetTime(target);
     library_.RedrawDrivenPath(static_cast<std::uint32_t>(target));
-    seekTargetMs = 0;
+    seekTargetMs_ = 0;
 }
 
 void CPlaybackControl::DeferredTick()
 {
-    if (deferredCountdown == 0 || deferredCountdown == -1)
+    if (deferredCountdown_ == 0 || deferredCountdown_ == -1)
         return;
-    if (--deferredCountdown != 0 || deferredClip == -1)
+    if (--deferredCountdown_ != 0 || deferredClip_ == -1)
         return;
-    if (ValidClip(deferredClip))
-        StartClipSteps(deferredClip);
+    if (ValidClip(deferredClip_))
+        StartClipSteps(deferredClip_);
     else
         ReleaseOpenGuard();
 }

@@ -15,7 +15,7 @@ void CPlaybackControl::OnFrontPlayerEvent(const libvlc_event_t* event, void* own
     };
     switch (event->type) {
     case libvlc_MediaPlayerOpening:
-        self.seekTargetMs = 0;
+        self.seekTargetMs_ = 0;
         post(UM_PLAYER_STATE, libvlc_Opening);
         break;
     case libvlc_MediaPlayerStopped:
@@ -25,18 +25,18 @@ void CPlaybackControl::OnFrontPlayerEvent(const libvlc_event_t* event, void* own
         post(UM_PLAYER_STATE, libvlc_Playing);
         break;
     case libvlc_MediaPlayerPaused:
-        self.seekTargetMs = 0;
+        self.seekTargetMs_ = 0;
         post(UM_PLAYER_STATE, libvlc_Paused);
         break;
     case libvlc_MediaPlayerEndReached:
         post(UM_PLAYER_END, 1);
-        self.seekTargetMs = 0;
+        self.seekTargetMs_ = 0;
         break;
     case libvlc_MediaPlayerEncounteredError:
         post(UM_PLAYER_ERROR, 1);
         break;
     case libvlc_MediaPlayerTimeChanged:
-        if (self.seekTargetMs == 0) {
+        if (self.seekTargetMs_ == 0) {
             const auto time = static_cast<std::uint32_t>(event->u.media_player_time_changed.new_time);
             post(UM_PLAYER_TIME, time);
         }

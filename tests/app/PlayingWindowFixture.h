@@ -91,8 +91,8 @@ protected:
     // The list index of a clip of the loaded card, by file name.
     int ClipIndex(const std::string& name)
     {
-        for (size_t i = 0; i < Window().Library().clips.size(); ++i) {
-            if (Window().Library().clips[i].name == name)
+        for (size_t i = 0; i < Window().Library().Clips().size(); ++i) {
+            if (Window().Library().Clips()[i].name == name)
                 return static_cast<int>(i);
         }
         return -1;
@@ -101,7 +101,7 @@ protected:
     // The speed buttons pressed up to 4.0x; waits until both players run at it.
     void PlayAtFourTimes()
     {
-        for (int i = 0; i < 20 && Window().Playback().rateIndex != 17; ++i)
+        for (int i = 0; i < 20 && Window().Playback().RateIndex() != 17; ++i)
             Controls().faster->click();
         ASSERT_TRUE(WaitFor([&] { return PlayerRate(Front()) == 4.0f && PlayerRate(Rear()) == 4.0f; }))
             << PlayerRate(Front()) << " " << PlayerRate(Rear());

@@ -36,8 +36,18 @@ class Telemetry : public testing::Test {
 protected:
     void SetUp() override { library.Attach(&views.groupList, &views.clipList, &views, &views, &views); }
 
-    ClipEntry& AddClip(const std::string& name, const std::vector<GpsRecord>& gps,
-                       const std::vector<fixture::GSensorRecord>& gsensor, uint8_t gpsRate = 1)
+    // Writes the clip file and lists it.
+    ClipEntry AddClip(const std::string& name, const std::vector<GpsRecord>& gps,
+                      const std::vector<fixture::GSensorRecord>& gsensor, uint8_t gpsRate = 1)
+    {
+        const ClipEntry entry = WriteClip(name, gps, gsensor, gpsRate);
+        library.AddClip(entry);
+        return entry;
+    }
+
+    // Writes the clip file; the entry is not listed.
+    ClipEntry WriteClip(const std::string& name, const std::vector<GpsRecord>& gps,
+                        const std::vector<fixture::GSensorRecord>& gsensor, uint8_t gpsRate = 1)
     {
         const fixture::Bytes gpsBytes = fixture::GpsBlock(gps);
         const fixture::Bytes gsensorBytes = fixture::GSensorBlock(gsensor);
@@ -54,8 +64,7 @@ protected:
         entry.info.gpsRate = 0x0100u | gpsRate;
         entry.info.gsensorRate = 10;
         entry.info.fileSize = file.size();
-        library.clips.push_back(entry);
-        return library.clips.back();
+        return entry;
     }
 
     TempFolder temp;
@@ -76,7 +85,7 @@ TEST_F(Telemetry, SelectClipLoadsBothBlocksAndPlotsEveryUsableFix)
     views.log.clear();
 
     EXPECT_TRUE(library.SelectClip(0));
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
     EXPECT_EQ(library.GpsBlockLength(), 7u * 32u);
     EXPECT_EQ(library.GSensorBlockLength(), 6u);
     EXPECT_EQ(library.GpsRate(), 1.0);
@@ -98,8 +107,9 @@ TEST_F(Telemetry, SelectClipLoadsBothBlocksAndPlotsEveryUsableFix)
 
 TEST_F(Telemetry, SelectClipReadsNoBlockBeyondTheEndOfTheFile)
 {
-    ClipEntry& clip = AddClip("FILE0001.AVI", Track(3), {{1, 2, 3}}, 10);
+    ClipEntry clip = WriteClip("FILE0001.AVI", Track(3), {{1, 2, 3}}, 10);
     clip.info.gpsOffset = clip.info.fileSize - clip.info.gpsSize + 1; // ends after the file
+    library.AddClip(clip);
     views.log.clear();
     EXPECT_TRUE(library.SelectClip(0));
     EXPECT_EQ(library.GpsBlockLength(), 0u);
@@ -109,8 +119,7 @@ TEST_F(Telemetry, SelectClipReadsNoBlockBeyondTheEndOfTheFile)
     EXPECT_EQ(views.Calls("map.").size(), 2u);
 
     // Without G-sensor data the curve is only cleared.
-    ClipEntry& second = AddClip("FILE0002.AVI", Track(3), {}, 10);
-    (void)second;
+    AddClip("FILE0002.AVI", Track(3), {}, 10);
     views.log.clear();
     EXPECT_TRUE(library.SelectClip(1));
     EXPECT_EQ(library.GpsRate(), 10.0);
@@ -128,7 +137,7 @@ TEST_F(Telemetry, SelectClipOutOfRangeOrOnAMissingFile)
     EXPECT_TRUE(views.log.empty());
     EXPECT_EQ(library.GpsBlockLength(), 96u);
 
-    library.clips[0].name = "GONE0001.AVI";
+    std::filesystem::rename(temp.Root() + "FILE0001.AVI", temp.Root() + "GONE0001.AVI");
     EXPECT_FALSE(library.SelectClip(0));
     EXPECT_EQ(views.log, (std::vector<std::string>{"map.pathdrived_delete()", "map.path_delete()"}));
     EXPECT_EQ(library.GpsBlockLength(), 0u);
@@ -155,7 +164,7 @@ TEST_F(Telemetry, RedrawDrivenPathSendsTheFixesBeforeThePlayTime)
     for (const auto& c : cases) {
         library.SelectClip(c.clip);
         views.log.clear();
-        EXPECT_TRUE(library.RedrawDrivenPath(c.t));
+        library.RedrawDrivenPath(c.t);
         ASSERT_FALSE(views.log.empty());
         EXPECT_EQ(views.log[0], "map.pathdrived_delete()");
         EXPECT_EQ(views.Calls("map.pathdrived_plot").size(), c.statements) << c.clip << " " << c.t;
@@ -243,12 +252,15 @@ TEST_F(Telemetry, CurrentClipSizeMovesTheCurrentClipIntoRange)
     int width = 0;
     int height = 0;
     EXPECT_EQ(library.CurrentClipSize(&width, &height), 0);
-    for (int i = 0; i < 5; ++i)
-        AddClip("FILE000" + std::to_string(i) + ".AVI", {}, {}).info.width = static_cast<uint16_t>(100 + i);
+    for (int i = 0; i < 5; ++i) {
+        ClipEntry clip = WriteClip("FILE000" + std::to_string(i) + ".AVI", {}, {});
+        clip.info.width = static_cast<uint16_t>(100 + i);
+        library.AddClip(clip);
+    }
     EXPECT_EQ(library.CurrentClipSize(&width, nullptr), 0); // no current clip yet
-    library.currentClip = 7;
+    library.SetCurrentClip(7);
     EXPECT_EQ(library.CurrentClipSize(&width, &height), 1);
-    EXPECT_EQ(library.currentClip, 4);
+    EXPECT_EQ(library.CurrentClip(), 4);
     EXPECT_EQ(width, 104);
     EXPECT_EQ(height, 1080);
     EXPECT_EQ(library.CurrentClipSize(nullptr, nullptr), 1);

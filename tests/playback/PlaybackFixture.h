@@ -22,7 +22,7 @@ protected:
     PlaybackFixture()
     {
         library.Attach(&views.groupList, &views.clipList, &views, &views, &views);
-        library.progressView = &views.progress;
+        library.SetProgressView(&views.progress);
         host.control = &control;
         control.Initialize();
     }
@@ -64,7 +64,7 @@ protected:
     {
         host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, card.Root()};
         control.OpenSource();
-        ASSERT_FALSE(library.clips.empty());
+        ASSERT_FALSE(library.Empty());
     }
 
     // The first time event of the current front media, which releases the open guard.

@@ -20,7 +20,7 @@ TEST_F(OpenSourceTest, StopsAndResetsTheSpeedBeforeTheDialogAndACancelKeepsItSo)
     FirstTime();
     control.OpenSource();
     EXPECT_EQ(log, (Log{"front.Stop", "rear.Stop", "front.SetRate 1.0", "rear.SetRate 1.0"}));
-    EXPECT_EQ(control.rateIndex, 7);
+    EXPECT_EQ(control.RateIndex(), 7);
     EXPECT_EQ(host.sourceDialogs, 2);
 }
 
@@ -41,8 +41,8 @@ TEST_P(OpenSourceKindTest, OpensTheChosenSourceAndPlaysItsFirstPair)
     host.sourceAnswer = MediaSourceChoice{c.kind, P(c.path)};
     log.clear();
     control.OpenSource();
-    EXPECT_EQ(control.sourceKind, c.kind);
-    EXPECT_EQ(control.openPending, c.guard);
+    EXPECT_EQ(control.OpenedSourceKind(), c.kind);
+    EXPECT_EQ(control.OpenPending(), c.guard);
     EXPECT_EQ(host.TimerRunning(CPlaybackControl::kOpenGuardTimer), c.guard);
     for (int tick = 0; tick < c.ticksBeforeStart; ++tick) {
         EXPECT_TRUE(Calls("front.Open").empty()) << "tick " << tick;
@@ -55,10 +55,10 @@ TEST_P(OpenSourceKindTest, OpensTheChosenSourceAndPlaysItsFirstPair)
     EXPECT_EQ(Calls("rear.SetWindow"), Log{"rear.SetWindow 12"});
     EXPECT_TRUE(host.frontShown);
     EXPECT_TRUE(host.rearShown);
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
     // The guard stays until the first time event of the new media.
     FirstTime();
-    EXPECT_FALSE(control.openPending);
+    EXPECT_FALSE(control.OpenPending());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +98,7 @@ TEST_F(OpenSourceTest, AnEmptySourceOpensNothingAndReleasesTheGuard)
     for (const std::string& path : {card.Root(), std::string()}) {
         host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, path};
         control.OpenSource();
-        EXPECT_FALSE(control.openPending);
+        EXPECT_FALSE(control.OpenPending());
         EXPECT_FALSE(host.TimerRunning(CPlaybackControl::kOpenGuardTimer));
     }
     host.sourceAnswer = MediaSourceChoice{SourceKind::File, card.Root() + "notes.txt"};
@@ -124,7 +124,7 @@ TEST_F(OpenSourceTest, AFileWithoutAFrontWindowLoadsButPlaysNothing)
     host.frontWindow = false;
     host.sourceAnswer = MediaSourceChoice{SourceKind::File, P("MOVIE/MOVI0001F.MOV")};
     control.OpenSource();
-    EXPECT_EQ(library.clips.size(), 1u);
+    EXPECT_EQ(library.Clips().size(), 1u);
     EXPECT_TRUE(Calls("front.Open").empty());
 }
 
@@ -150,7 +150,7 @@ TEST_F(ListStartTest, EitherEntryOfAPairPlaysFrontInFrontAndRearBehind)
         const std::string pair = entry < 2 ? "1" : "2";
         EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI000" + pair + "F.MOV")});
         EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI000" + pair + "R.MOV")});
-        EXPECT_EQ(library.currentClip, entry);
+        EXPECT_EQ(library.CurrentClip(), entry);
         FirstTime();
         log.clear();
     }
@@ -158,10 +158,10 @@ TEST_F(ListStartTest, EitherEntryOfAPairPlaysFrontInFrontAndRearBehind)
 
 TEST_F(ListStartTest, AGroupStartsItsFirstClip)
 {
-    ASSERT_EQ(library.groups.size(), 2u);
+    ASSERT_EQ(library.Groups().size(), 2u);
     control.OnGroupActivate(1);
     host.Advance(200);
-    EXPECT_EQ(library.currentClip, library.groups[1].firstClip);
+    EXPECT_EQ(library.CurrentClip(), library.Groups()[1].firstClip);
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
 }
 
@@ -180,7 +180,7 @@ TEST_F(ListStartTest, ActivationsThatStartNothing)
             control.OnGroupActivate(c.index);
         host.Advance(1000);
         EXPECT_TRUE(Calls("front.Open").empty()) << c.name;
-        EXPECT_FALSE(control.openPending) << c.name;
+        EXPECT_FALSE(control.OpenPending()) << c.name;
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(ListStartTest, ASecondActivationOrOpenDuringTheWaitStartsNoSecondClip)
     EXPECT_EQ(host.sourceDialogs, 1) << "OPEN is ignored while a start is under way";
     host.Advance(1000);
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
-    EXPECT_EQ(library.currentClip, 2);
+    EXPECT_EQ(library.CurrentClip(), 2);
 }
 
 TEST_F(ListStartTest, TheGuardHoldsUntilTheFirstTimeEventOrOneHundredSeconds)
@@ -209,7 +209,7 @@ TEST_F(ListStartTest, TheGuardHoldsUntilTheFirstTimeEventOrOneHundredSeconds)
     host.Advance(200);
     EXPECT_EQ(Calls("front.Open").size(), 1u);
     host.Advance(200);  // timer 106 has fired by now
-    EXPECT_FALSE(control.openPending);
+    EXPECT_FALSE(control.OpenPending());
     control.OnFileActivate(0);
     host.Advance(200);
     EXPECT_EQ(Calls("front.Open").size(), 2u);
@@ -221,7 +221,7 @@ TEST_F(ListStartTest, APlayerErrorReleasesTheGuardAndShowsItsBox)
     host.Advance(200);
     front.Fire(libvlc_MediaPlayerEncounteredError);
     host.Pump();
-    EXPECT_FALSE(control.openPending);
+    EXPECT_FALSE(control.OpenPending());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].first, LoadPlatformString(102));
     control.OnFileActivate(0);
@@ -233,18 +233,18 @@ TEST_F(ListStartTest, WithoutAFrontPlayerNoGuardIsSet)
 {
     front.loaded = false;
     control.OnFileActivate(2);
-    EXPECT_FALSE(control.openPending);
+    EXPECT_FALSE(control.OpenPending());
     host.Advance(200);
     control.OnFileActivate(0);
     host.Advance(200);
-    EXPECT_FALSE(control.openPending);
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_FALSE(control.OpenPending());
+    EXPECT_EQ(library.CurrentClip(), 0);
     // OPEN during a wait cancels the start it would otherwise race with.
     control.OnFileActivate(3);
     host.sourceAnswer.reset();
     control.OpenSource();
     host.Advance(1000);
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
 }
 
 TEST_F(ListStartTest, AnOldEndOfClipDoesNotSkipTheChosenClip)
@@ -254,7 +254,7 @@ TEST_F(ListStartTest, AnOldEndOfClipDoesNotSkipTheChosenClip)
     control.OnFileActivate(2);
     host.Advance(200);
     host.Pump();
-    EXPECT_EQ(library.currentClip, 2);
+    EXPECT_EQ(library.CurrentClip(), 2);
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
 }
 
@@ -264,7 +264,7 @@ TEST_F(ListStartTest, StopDuringTheWaitStartsNothing)
     control.StopPlayback();
     host.Advance(1000);
     EXPECT_TRUE(Calls("front.Open").empty());
-    EXPECT_FALSE(control.openPending);
+    EXPECT_FALSE(control.OpenPending());
 }
 
 } // namespace

@@ -6,7 +6,16 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class PlayerCallbackTest : public PlaybackFixture {};
+class PlayerCallbackTest : public PlaybackFixture {
+protected:
+    // A seek to ms asked for through the slider (a length of 1000 s makes a slider step 1 s).
+    void AskSeek(std::int64_t ms)
+    {
+        front.length = 1000000;
+        control.OnSeek(static_cast<int>(ms / 1000), false);
+        ASSERT_EQ(control.SeekTargetMs(), ms);
+    }
+};
 
 TEST_F(PlayerCallbackTest, FrontEventsBecomePostedMessagesWithTheirGeneration)
 {
@@ -52,16 +61,16 @@ TEST_F(PlayerCallbackTest, NoTimeIsPostedWhileASeekIsPendingAndOpeningPausedEndC
 {
     for (libvlc_event_type_t clearing :
          {libvlc_MediaPlayerOpening, libvlc_MediaPlayerPaused, libvlc_MediaPlayerEndReached}) {
-        control.seekTargetMs = 5000;
+        AskSeek(5000);
         front.Fire(libvlc_MediaPlayerTimeChanged, 100);
         EXPECT_TRUE(host.posted.empty());
         front.Fire(clearing);
-        EXPECT_EQ(control.seekTargetMs, 0) << clearing;
+        EXPECT_EQ(control.SeekTargetMs(), 0) << clearing;
         host.posted.clear();
     }
-    control.seekTargetMs = 5000;
+    AskSeek(5000);
     front.Fire(libvlc_MediaPlayerStopped);
-    EXPECT_EQ(control.seekTargetMs, 5000);
+    EXPECT_EQ(control.SeekTargetMs(), 5000);
 }
 
 TEST_F(PlayerCallbackTest, TheRearForwardsPlayingItsTimeAndItsEndOnly)
@@ -177,7 +186,7 @@ TEST_F(SeekTest, TargetDividesTheLengthFirst)
     for (const auto& c : cases) {
         front.length = c.length;
         control.OnSeek(c.position, false);
-        EXPECT_EQ(control.seekTargetMs, c.target) << c.length << " " << c.position;
+        EXPECT_EQ(control.SeekTargetMs(), c.target) << c.length << " " << c.position;
     }
 }
 
@@ -192,7 +201,7 @@ TEST_F(SeekTest, UmSeekShowsTheTelemetryAtOnceAndTimer103AppliesTheLastTarget)
     log.clear();
     host.Advance(500);
     EXPECT_EQ(log, (Log{"front.SetTime 45000", "rear.SetTime 45000"}));
-    EXPECT_EQ(control.seekTargetMs, 0);
+    EXPECT_EQ(control.SeekTargetMs(), 0);
     EXPECT_FALSE(views.Calls("map.pathdrived").empty());
     log.clear();
     host.Advance(500);
@@ -220,9 +229,9 @@ TEST_F(EndOfClipTest, TheRearEntryOfAPairIsSkipped)
     End();
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
     EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI0002R.MOV")});
-    EXPECT_EQ(library.currentClip, 2);
-    EXPECT_EQ(control.lastFrontPath, P("MOVIE/MOVI0002F.MOV"));
-    EXPECT_FALSE(control.openPending) << "no guard for the next clip";
+    EXPECT_EQ(library.CurrentClip(), 2);
+    EXPECT_EQ(control.LastFrontPath(), P("MOVIE/MOVI0002F.MOV"));
+    EXPECT_FALSE(control.OpenPending()) << "no guard for the next clip";
 }
 
 TEST_F(EndOfClipTest, TheEndOfTheLastClipWrapsToTheFirstWithoutRefreshingTheLabel)
@@ -237,7 +246,7 @@ TEST_F(EndOfClipTest, TheEndOfTheLastClipWrapsToTheFirstWithoutRefreshingTheLabe
     EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI0001R.MOV")});
     EXPECT_EQ(log[0], "front.Stop");
     EXPECT_EQ(log[1], "rear.Stop");
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
     host.Advance(5000);
     EXPECT_EQ(front.marqueeWrites, frontWrites);
     EXPECT_EQ(rear.marqueeWrites, rearWrites);
@@ -298,7 +307,7 @@ TEST_F(EndOfClipTest, AClipWithoutRearKeepsTheRearAtTheChosenSpeed)
     Clip("MOVIE/MOVI0004R.MOV", 55);
     host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, card.Root()};
     control.OpenSource();
-    ASSERT_EQ(library.clips.size(), 7u);
+    ASSERT_EQ(library.Clips().size(), 7u);
     for (int i = 0; i < 10; ++i)
         control.Faster();
     End();  // 1F -> 2F
@@ -318,7 +327,7 @@ TEST_F(EndOfClipTest, TheRearEndChangesNothing)
     rear.Fire(libvlc_MediaPlayerEndReached);
     host.Pump();
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
 }
 
 } // namespace
