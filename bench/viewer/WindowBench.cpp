@@ -101,7 +101,8 @@ int Tick(CQorDlg& window, const std::string& folder, int ticks)
         const auto timeMs = static_cast<std::uintptr_t>(250 + (i * 250) % std::max<int64_t>(length - 500, 250));
         const int64_t cpu0 = ThreadCpuNs();
         const auto t0 = Clock::now();
-        playback.OnPlayerMessage(UM_PLAYER_TIME, timeMs, playback.FrontGeneration());
+        playback.OnPlayerMessage(
+            {PlayerSide::Front, PlayerEvent::Time(static_cast<std::int64_t>(timeMs)), playback.FrontGeneration()});
         const auto t1 = Clock::now();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -213,7 +213,8 @@ private:
     void ReloadMapPage();
     // QorDlgPlayback.cpp
     void OnPlaybackCommand(int id);
-    // False when the message belongs to a media since stopped or replaced (it is dropped).
+    // The list activations, UM_SEEK and UM_VOLUME_CHANGED; false for another message. (The
+    // players' own messages go straight to the playback logic, from event().)
     bool OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t generation);
     void OnPlaybackTimer(int id);
     void ConnectSliders();
@@ -233,8 +234,7 @@ private:
     void OnLanguageChanged();
 
     // IPlaybackHost (QorDlgPlaybackHost.cpp)
-    void PostPlayerMessage(unsigned message, std::uintptr_t wParam,
-                           std::uint32_t generation) override;
+    void PostPlayerMessage(const PlayerMessage& message) override;
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
     void ShowSurface(VideoSurface surface) override;

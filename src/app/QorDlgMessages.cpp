@@ -20,7 +20,14 @@ bool CQorDlg::event(QEvent* event)
 {
     if (event->type() == CPrivateMessageEvent::Type()) {
         const auto* message = static_cast<CPrivateMessageEvent*>(event);
-        OnPrivateMessage(message->Message(), message->WParam(), message->Generation());
+        // A player's message goes to the playback logic as the typed value it was posted as.
+        if (const std::optional<PlayerMessage> player =
+                PlayerMessageOf(message->Message(), message->WParam(), message->Generation())) {
+            if (playback_)
+                playback_->OnPlayerMessage(*player);
+        } else {
+            OnPrivateMessage(message->Message(), message->WParam(), message->Generation());
+        }
         return true;
     }
     return QWidget::event(event);

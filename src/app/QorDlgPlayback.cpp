@@ -45,7 +45,7 @@ void CQorDlg::OnPlaybackCommand(int id)
 }
 
 // Returns false for a message the playback logic does not take.
-bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t generation)
+bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t)
 {
     if (!playback_)
         return false;
@@ -62,15 +62,6 @@ bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t gener
         return true;
     case UM_VOLUME_CHANGED:
         playback_->SetVolumeFromSlider(c_.volume->sliderPosition());
-        return true;
-    case UM_PLAYER_ERROR:
-    case UM_PLAYER_STATE:
-    case UM_PLAYER_TIME:
-    case UM_PLAYER_END:
-    case UM_REAR_PLAYER_END:
-    case UM_REAR_PLAYER_STATE:
-    case UM_REAR_PLAYER_TIME:
-        playback_->OnPlayerMessage(message, wParam, static_cast<std::uint32_t>(generation));
         return true;
     default:
         return false;

@@ -31,9 +31,11 @@ SourceKind SourceKindOf(MediaSource source)
 
 } // namespace
 
-void CQorDlg::PostPlayerMessage(unsigned message, std::uintptr_t wParam, std::uint32_t generation)
+// A player message travels as its private window message (UM_PLAYER_TIME ...).
+void CQorDlg::PostPlayerMessage(const PlayerMessage& message)
 {
-    PostPrivateMessage(this, message, wParam, generation);
+    if (const std::optional<PlayerWindowMessage> posted = ToWindowMessage(message))
+        PostPrivateMessage(this, posted->number, posted->wParam, posted->generation);
 }
 
 void CQorDlg::SetTimer(int id, int periodMs)

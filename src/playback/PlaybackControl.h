@@ -19,6 +19,7 @@ class IGSensorCurve;
 // Every player message carries the generation of the media it belongs to; a player's generation
 // moves on whenever its media is stopped or replaced, so messages of an earlier media are
 // dropped.
+
 class CPlaybackControl {
 public:
     // Window timers.
@@ -37,9 +38,10 @@ public:
     // timers 103 and 105.
     void Initialize();
 
-    // libVLC's player callbacks (owner: this object). They only post.
-    static void OnFrontPlayerEvent(const libvlc_event_t* event, void* owner);
-    static void OnRearPlayerEvent(const libvlc_event_t* event, void* owner);
+    // The players' event handlers (owner: this object), on the players' threads. They only
+    // post.
+    static void OnFrontPlayerEvent(const PlayerEvent& event, void* owner);
+    static void OnRearPlayerEvent(const PlayerEvent& event, void* owner);
 
     // Commands
     void OpenSource();                                 // 1001, runs the media source dialog
@@ -63,8 +65,8 @@ public:
     // update; the target is kept at 1 ms or later (0 means no seek) and inside the clip.
     void SeekBy(std::int64_t deltaMs);
 
-    // A posted player message (UM_PLAYER_*, UM_REAR_PLAYER_*).
-    void OnPlayerMessage(unsigned message, std::uintptr_t wParam, std::uint32_t generation);
+    // A posted player message, back on the user-interface thread.
+    void OnPlayerMessage(const PlayerMessage& message);
     // A window timer tick; false for a timer that is not this object's.
     bool OnTimer(int id);
 
@@ -141,9 +143,9 @@ private:
     bool LoadTree(const std::string& path);
     void RunListStart();
 
-    void OnPlayerTime(std::uint32_t timeMs);
-    bool HoldAtFirstPicture(PlayerSlot& slot, std::uintptr_t timeMs);
-    void OnPlayerState(std::uintptr_t state);
+    void OnPlayerTime(std::int64_t timeMs);
+    bool HoldAtFirstPicture(PlayerSlot& slot, std::int64_t timeMs);
+    void OnPlayerState(VideoPlayerState state);
     void OnPlayerEnd();
     void OnPlayerError();
     void PlayNextClip(int next);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/IVideoPlayer.h"
+#include "playback/PlayerMessages.h"
 #include "playback/SourceKind.h"
 
 #include <cstdint>
@@ -23,11 +24,9 @@ class IPlaybackHost {
 public:
     virtual ~IPlaybackHost() = default;
 
-    // Queues a player message (UM_*) for the user-interface thread, which hands it back to
-    // CPlaybackControl::OnPlayerMessage with the same three values. Safe from any thread; never
-    // blocks.
-    virtual void PostPlayerMessage(unsigned message, std::uintptr_t wParam,
-                                   std::uint32_t generation) = 0;
+    // Queues a player message for the user-interface thread, which hands it back to
+    // CPlaybackControl::OnPlayerMessage as it was. Safe from any thread; never blocks.
+    virtual void PostPlayerMessage(const PlayerMessage& message) = 0;
 
     // Window timers: starting a running timer restarts its period. Ticks go to
     // CPlaybackControl::OnTimer.

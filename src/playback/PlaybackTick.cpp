@@ -2,44 +2,40 @@
 
 #include "library/ClipLibrary.h"
 #include "strings/AppStrings.h"
-#include "playback/MessageNumbers.h"
 
 #include <algorithm>
 
 // Player messages -------------------------------------------------------------------------------
 
-void CPlaybackControl::OnPlayerMessage(unsigned message, std::uintptr_t wParam,
-                                       std::uint32_t generation)
+void CPlaybackControl::OnPlayerMessage(const PlayerMessage& message)
 {
-    if (message == UM_REAR_PLAYER_TIME) {
-        if (generation == rearGeneration_)
-            HoldAtFirstPicture(rear_, wParam);
+    const PlayerEvent& event = message.event;
+    if (message.side == PlayerSide::Rear) {
+        // Only the rear player's time counts, for the rewind-and-hold of its current media.
+        if (event.kind == PlayerEvent::Kind::TimeChanged && message.generation == rearGeneration_)
+            HoldAtFirstPicture(rear_, event.timeMs);
         return;
     }
-    if (message == UM_REAR_PLAYER_STATE)
+    // Only the front player's current media counts.
+    if (message.generation != frontGeneration_)
         return;
-    // Everything else comes from the front player, and only its current media counts.
-    if (generation != frontGeneration_)
-        return;
-    switch (message) {
-    case UM_PLAYER_TIME:
-        OnPlayerTime(static_cast<std::uint32_t>(wParam));
+    switch (event.kind) {
+    case PlayerEvent::Kind::TimeChanged:
+        OnPlayerTime(event.timeMs);
         break;
-    case UM_PLAYER_STATE:
-        OnPlayerState(wParam);
+    case PlayerEvent::Kind::StateChanged:
+        OnPlayerState(event.state);
         break;
-    case UM_PLAYER_END:
+    case PlayerEvent::Kind::EndReached:
         OnPlayerEnd();
         break;
-    case UM_PLAYER_ERROR:
+    case PlayerEvent::Kind::Error:
         OnPlayerError();
-        break;
-    default:
         break;
     }
 }
 
-void CPlaybackControl::OnPlayerTime(std::uint32_t timeMs)
+void CPlaybackControl::OnPlayerTime(std::int64_t timeMs)
 {
     // A time posted before a seek was asked for would move everything back.
     if (seekTargetMs_ != 0)
@@ -58,17 +54,17 @@ void CPlaybackControl::OnPlayerTime(std::uint32_t timeMs)
     host_.SetGpsInColour(fix != 0);
 }
 
-void CPlaybackControl::OnPlayerState(std::uintptr_t state)
+void CPlaybackControl::OnPlayerState(VideoPlayerState state)
 {
     switch (state) {
-    case libvlc_Playing:
+    case VideoPlayerState::Playing:
         host_.SetPlayButton(true, false);
         break;
-    case libvlc_Paused:
+    case VideoPlayerState::Paused:
         host_.SetPlayButton(false, false);
         break;
-    case libvlc_Opening:
-    case libvlc_Stopped:
+    case VideoPlayerState::Opening:
+    case VideoPlayerState::Stopped:
         host_.SetGpsInColour(false);
         break;
     default:
@@ -108,7 +104,7 @@ void CPlaybackControl::PlayNextClip(int next)
     startPath_ = FrontFileOf(clipPath);
     if (!lastFrontPath_.empty() && startPath_ == lastFrontPath_) {
         // The other file of the pair just played: move on through a second end of clip.
-        host_.PostPlayerMessage(UM_PLAYER_END, 1, frontGeneration_);
+        host_.PostPlayerMessage({PlayerSide::Front, PlayerEvent::EndReached(), frontGeneration_});
         seekTargetMs_ = 0;
         return;
     }
@@ -128,7 +124,7 @@ void CPlaybackControl::WrapToFirstClip()
 }
 
 // True while the slot waits to hold its first picture: it is paused at its first time past 0.
-bool CPlaybackControl::HoldAtFirstPicture(PlayerSlot& slot, std::uintptr_t timeMs)
+bool CPlaybackControl::HoldAtFirstPicture(PlayerSlot& slot, std::int64_t timeMs)
 {
     if (!slot.holdAtFirstPicture)
         return false;

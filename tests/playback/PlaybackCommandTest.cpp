@@ -225,7 +225,7 @@ TEST_F(UnlockTest, TheRememberedPathsFollowTheNewNames)
     // The pair skip still knows the pair.
     FirstTime();
     log.clear();
-    front.Fire(libvlc_MediaPlayerEndReached);
+    front.Fire(PlayerEvent::EndReached());
     host.Pump();
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
 }

@@ -70,7 +70,7 @@ protected:
     // The first time event of the current front media, which releases the open guard.
     void FirstTime()
     {
-        front.Fire(libvlc_MediaPlayerTimeChanged, 100);
+        front.Fire(PlayerEvent::Time(100));
         host.Pump();
     }
 

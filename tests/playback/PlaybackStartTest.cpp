@@ -219,7 +219,7 @@ TEST_F(ListStartTest, APlayerErrorReleasesTheGuardAndShowsItsBox)
 {
     control.OnFileActivate(2);
     host.Advance(200);
-    front.Fire(libvlc_MediaPlayerEncounteredError);
+    front.Fire(PlayerEvent::Error());
     host.Pump();
     EXPECT_FALSE(control.OpenPending());
     ASSERT_EQ(host.messages.size(), 1u);
@@ -250,7 +250,7 @@ TEST_F(ListStartTest, WithoutAFrontPlayerNoGuardIsSet)
 TEST_F(ListStartTest, AnOldEndOfClipDoesNotSkipTheChosenClip)
 {
     // The end of the playing clip is raised just before the user picks another one.
-    front.Fire(libvlc_MediaPlayerEndReached);
+    front.Fire(PlayerEvent::EndReached());
     control.OnFileActivate(2);
     host.Advance(200);
     host.Pump();

@@ -7,7 +7,7 @@
 
 namespace {
 
-void NeverCalled(const libvlc_event_t*, void*)
+void NeverCalled(const PlayerEvent&, void*)
 {
     ADD_FAILURE() << "a player that is not loaded reported an event";
 }
