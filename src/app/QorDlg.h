@@ -77,7 +77,10 @@ struct MainWindowControls {
 // The one window of the viewer: frameless and skinned, with the two video panes, the map, the
 // telemetry widgets, the two lists and the command buttons. Geometry comes from the pure layout
 // functions; playback from the playback logic; this class wires widgets to them.
-class CQorDlg : public QWidget, public ILibraryOwner, private IPlaybackHost {
+class CQorDlg : public QWidget,
+               public ILibraryOwner,
+               private IPlaybackHost,
+               private ITelemetryViews {
     Q_OBJECT
 public:
     // Control ids of the buttons, as commands know them.
@@ -105,8 +108,6 @@ public:
     void ReleasePlayers();
 
     // ILibraryOwner
-    ICompass* Compass() override;
-    ISpeedReadout* SpeedReadout() override;
     IStatusBoard* StatusBoard() override;
     bool ConfirmOverwrite(const std::string& path) override;
 
@@ -252,6 +253,9 @@ private:
     bool ChooseMediaSource(MediaSourceChoice& choice) override;
     bool ChooseSnapshotFile(std::string& path) override;
     bool ConvertPngToJpeg(const std::string& pngPath, const std::string& jpegPath) override;
+    // ITelemetryViews (QorDlgPlaybackHost.cpp): the play time to the slider, the GPS indicator,
+    // the curve, the compass, the speed read-out and the map marker.
+    void ShowTelemetry(const TelemetryAt& at) override;
 
     MainWindowControls c_;
     std::unique_ptr<CQocToolTipCtrl> toolTips_;

@@ -75,8 +75,9 @@ CQorDlg::CQorDlg(QWidget* parent)
 
     CreateControls();
     IPlaybackHost& host = *this;
-    playback_ = std::make_unique<CPlaybackControl>(host, *frontPlayer, *rearPlayer, library_,
-                                                   c_.curve);
+    ITelemetryViews& views = *this;
+    playback_ = std::make_unique<CPlaybackControl>(host, views, *frontPlayer, *rearPlayer,
+                                                   library_, c_.curve);
     OnInitDialog();
 }
 

@@ -7,8 +7,6 @@
 #include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "widgets/PrivateMessageEvent.h"
-#include "widgets/PngCompassStatic.h"
-#include "widgets/SpeedLabelStatic.h"
 #include "widgets/StatusBoardStatic.h"
 #include "widgets/VideoStatic.h"
 
@@ -57,16 +55,6 @@ void CQorDlg::showEvent(QShowEvent* event)
             OpenAtStart(start.kind, start.path);
         }
     });
-}
-
-ICompass* CQorDlg::Compass()
-{
-    return c_.compass;
-}
-
-ISpeedReadout* CQorDlg::SpeedReadout()
-{
-    return c_.speed;
 }
 
 IStatusBoard* CQorDlg::StatusBoard()

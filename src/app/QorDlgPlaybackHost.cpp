@@ -2,9 +2,13 @@
 #include "app/QorDlg.h"
 
 #include "app/MessageBoxes.h"
+#include "map/HtmlMapDlg.h"
 #include "ui/MediaOpenDialog.h"
+#include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
+#include "widgets/PngCompassStatic.h"
 #include "widgets/PngStatic.h"
+#include "widgets/SpeedLabelStatic.h"
 #include "widgets/PrivateMessageEvent.h"
 #include "widgets/VideoSlider.h"
 #include "widgets/VideoStatic.h"
@@ -115,6 +119,14 @@ void CQorDlg::SetGpsInColour(bool inColour)
 {
     c_.gps->inColour = inColour;
     c_.gps->update();
+}
+
+void CQorDlg::ShowTelemetry(const TelemetryAt& at)
+{
+    if (at.sliderPosition)
+        SetPositionSlider(*at.sliderPosition);
+    SetGpsInColour(at.GpsInColour());
+    ShowTelemetryOn(at, {c_.compass, c_.speed, c_.curve, mapView});
 }
 
 void CQorDlg::ShowMessage(const std::string& text, const std::string& caption)

@@ -2,6 +2,7 @@
 
 #include "library/FileSystem.h"
 #include "library/LibraryViews.h"
+#include "library/TelemetryAt.h"
 #include "parser/ClipInfo.h"
 
 #include <cstdint>
@@ -43,8 +44,9 @@ struct ClipRow {
 };
 
 // The clips of the current source, in start-time order and grouped into recordings, with the
-// current clip and its loaded telemetry. Writes into its collaborators, all of which may be
-// absent. Runs on one thread.
+// current clip and its loaded telemetry. It fills the two list views, the curve's data and the
+// map's routes, all of which may be absent; what the play time shows it computes and returns
+// (TelemetryAtTime) for the playback logic to hand to the views. Runs on one thread.
 class CClipLibrary {
 public:
     CClipLibrary() = default;
@@ -94,8 +96,9 @@ public:
     int CurrentClipSize(int* width, int* height);
     std::string CurrentClipPath() const;
 
-    // Telemetry at play time
-    int ShowTelemetryAt(int64_t playTimeMs, bool updateCurve, bool moveMap);
+    // Telemetry at play time: what the loaded blocks say at playTimeMs (ComputeTelemetryAt).
+    TelemetryAt TelemetryAtTime(int64_t playTimeMs, TelemetrySwitches switches,
+                                int32_t gpsIndexShownLast) const;
 
     // The current clip's telemetry and route
     bool SelectClip(int index);
@@ -115,6 +118,7 @@ public:
     const std::string& LoadedClipPath() const { return loadedClipPath_; }
     // True when the loaded blocks were read from clip index as it is now listed.
     bool BlocksBelongTo(int index) const;
+    LoadedTelemetry Telemetry() const;
 
     // The list, its groups and rows (row i describes clip i), and the current clip and group
     // (-1: none).
@@ -146,7 +150,6 @@ private:
     void SetHighlights(bool on, bool scroll);
     int64_t GpsIndexOf(int64_t playTimeMs) const;
     void ForgetBlocks();
-    void ShowNoGps();
 
     std::vector<ClipEntry> clips_;
     std::vector<ClipGroup> groups_;
@@ -165,8 +168,6 @@ private:
     std::vector<uint8_t> gsensorBlock_;
     std::string loadedClipPath_;
     double gpsRate_ = 1.0;
-    // The GPS index shown last lives for the program's run: a new clip does not reset it.
-    int32_t gpsIndexShownLast_ = 0;
 };
 
 // Reads size bytes at offset of the file at path with one positioned read. Empty when the file

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-// The collaborators the clip library writes into. The Qt widgets implement these; the library
-// never reads anything back except the group list's check boxes and the owner's answer to the
-// overwrite question. Every collaborator may be absent (a null pointer).
+// The collaborators the clip library writes into, and the telemetry widgets the play time
+// reaches (TelemetryAt.h). The Qt widgets implement these; the library never reads anything back
+// except the group list's check boxes and the owner's answer to the overwrite question. Every
+// collaborator may be absent (a null pointer).
 
 // Operations both list views share.
 class IListView {
@@ -103,8 +104,6 @@ public:
 class ILibraryOwner {
 public:
     virtual ~ILibraryOwner() = default;
-    virtual ICompass* Compass() = 0;
-    virtual ISpeedReadout* SpeedReadout() = 0;
     virtual IStatusBoard* StatusBoard() = 0;
     // Asks whether the existing file at path may be overwritten (OK = true, Cancel = false).
     virtual bool ConfirmOverwrite(const std::string& path) = 0;

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
-CPlaybackControl::CPlaybackControl(IPlaybackHost& host, IVideoPlayer& front, IVideoPlayer& rear,
-                                   CClipLibrary& library, IGSensorCurve* curve)
+CPlaybackControl::CPlaybackControl(IPlaybackHost& host, ITelemetryViews& views,
+                                   IVideoPlayer& front, IVideoPlayer& rear, CClipLibrary& library,
+                                   IGSensorCurve* curve)
     : host_(host),
+      views_(views),
       library_(library),
       curve_(curve),
       front_(front, frontGeneration_),
@@ -299,10 +301,10 @@ void CPlaybackControl::SeekBy(std::int64_t deltaMs)
     if (length > 1)
         target = std::min(target, length - 1);
     seekTargetMs_ = target;
-    const int fix = library_.ShowTelemetryAt(target, host_.CurveEnabled(), host_.MapEnabled());
-    host_.SetGpsInColour(fix != 0);
+    std::optional<int> slider;
     if (length > 0)
-        host_.SetPositionSlider(static_cast<int>(target * 1000 / length));
+        slider = static_cast<int>(target * 1000 / length);
+    ShowTelemetryAt(target, slider);
 }
 
 void CPlaybackControl::OnSeek(int sliderPosition, bool fromUmSeek)
@@ -312,8 +314,7 @@ void CPlaybackControl::OnSeek(int sliderPosition, bool fromUmSeek)
     const std::int64_t length = front_.player.GetLength();
     const std::int64_t target = static_cast<std::int64_t>(sliderPosition) * (length / 1000);
     seekTargetMs_ = target;
-    if (fromUmSeek) {
-        const int fix = library_.ShowTelemetryAt(target, host_.CurveEnabled(), host_.MapEnabled());
-        host_.SetGpsInColour(fix != 0);
-    }
+    // The slider is where the user put it.
+    if (fromUmSeek)
+        ShowTelemetryAt(target, std::nullopt);
 }

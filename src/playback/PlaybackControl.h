@@ -1,10 +1,12 @@
 #pragma once
 
+#include "library/TelemetryAt.h"
 #include "playback/IVideoPlayer.h"
 #include "playback/PlaybackHost.h"
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CClipLibrary;
@@ -13,13 +15,17 @@ class IGSensorCurve;
 // The main window's playback logic: which files the front and rear players play, clip starts,
 // the play, stop and speed commands, opening a source, seeking, volume, snapshots, the end of a
 // clip and the window timers. The window forwards commands, sent messages, the posted player
-// messages and timer ticks here and implements IPlaybackHost. Everything runs on the
-// user-interface thread except the two player callbacks.
+// messages and timer ticks here and implements IPlaybackHost and ITelemetryViews. Everything runs
+// on the user-interface thread except the two player callbacks.
 //
 // Every player message carries the generation of the media it belongs to; a player's generation
 // moves on whenever its media is stopped or replaced, so messages of an earlier media are
 // dropped.
-
+//
+// The play time has one path: the front player's time event is posted as a typed PlayerMessage,
+// comes back to OnPlayerMessage, becomes one TelemetryAt (the library's pure computation over the
+// loaded blocks, plus the slider position) and reaches every view that shows it in one
+// ITelemetryViews::ShowTelemetry call. Seeks (the arrow keys, UM_SEEK) take the same path.
 class CPlaybackControl {
 public:
     // Window timers.
@@ -29,8 +35,10 @@ public:
     static constexpr int kOpenGuardTimer = 106;  // 100 s, releases the open guard
     static constexpr int kListStartTimer = 107;  // 200 ms, the wait before a list start
 
-    CPlaybackControl(IPlaybackHost& host, IVideoPlayer& front, IVideoPlayer& rear,
-                     CClipLibrary& library, IGSensorCurve* curve);
+    // views: where the play time goes, once per time (ShowTelemetry); curve: the G-sensor
+    // curve, for the stop and the rewind, which show no play time.
+    CPlaybackControl(IPlaybackHost& host, ITelemetryViews& views, IVideoPlayer& front,
+                     IVideoPlayer& rear, CClipLibrary& library, IGSensorCurve* curve);
     CPlaybackControl(const CPlaybackControl&) = delete;
     CPlaybackControl& operator=(const CPlaybackControl&) = delete;
 
@@ -144,6 +152,9 @@ private:
     void RunListStart();
 
     void OnPlayerTime(std::int64_t timeMs);
+    // The one path of the play time to the views: the library's telemetry at timeMs with the
+    // window's switches, and the slider position when one is given, in one ShowTelemetry call.
+    void ShowTelemetryAt(std::int64_t timeMs, std::optional<int> sliderPosition);
     bool HoldAtFirstPicture(PlayerSlot& slot, std::int64_t timeMs);
     void OnPlayerState(VideoPlayerState state);
     void OnPlayerEnd();
@@ -172,12 +183,16 @@ private:
     std::atomic<bool> openPending_{false};
 
     IPlaybackHost& host_;
+    ITelemetryViews& views_;
     CClipLibrary& library_;
     IGSensorCurve* curve_;
     std::atomic<std::uint32_t> frontGeneration_{1};
     std::atomic<std::uint32_t> rearGeneration_{1};
     PlayerSlot front_;
     PlayerSlot rear_;
+    // The GPS record the views show (TelemetryAt::gpsIndexShownLast): lives for the program's
+    // run, a new clip does not reset it.
+    std::int32_t gpsIndexShownLast_ = 0;
     int volume_ = 100;
     bool muted_ = false;
     // A list activation waiting for its 200 ms: the message and its index.

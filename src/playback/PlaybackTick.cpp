@@ -44,14 +44,24 @@ void CPlaybackControl::OnPlayerTime(std::int64_t timeMs)
     // A held player stays at the start, as the slider shows it.
     if (HoldAtFirstPicture(front_, timeMs))
         return;
-    const std::int64_t t = timeMs;
+    // The slider stays under the user's pointer while dragged.
+    std::optional<int> slider;
     if (!host_.PositionSliderDragged()) {
         const std::int64_t length = front_.player.GetLength();
-        const int position = length > 0 ? static_cast<int>(static_cast<double>(t) * 1000.0 / length) : 0;
-        host_.SetPositionSlider(std::clamp(position, 0, 1000));
+        const int position =
+            length > 0 ? static_cast<int>(static_cast<double>(timeMs) * 1000.0 / length) : 0;
+        slider = std::clamp(position, 0, 1000);
     }
-    const int fix = library_.ShowTelemetryAt(t, host_.CurveEnabled(), host_.MapEnabled());
-    host_.SetGpsInColour(fix != 0);
+    ShowTelemetryAt(timeMs, slider);
+}
+
+void CPlaybackControl::ShowTelemetryAt(std::int64_t timeMs, std::optional<int> sliderPosition)
+{
+    TelemetryAt at = library_.TelemetryAtTime(timeMs, {host_.CurveEnabled(), host_.MapEnabled()},
+                                              gpsIndexShownLast_);
+    at.sliderPosition = sliderPosition;
+    gpsIndexShownLast_ = at.gpsIndexShownLast;
+    views_.ShowTelemetry(at);
 }
 
 void CPlaybackControl::OnPlayerState(VideoPlayerState state)

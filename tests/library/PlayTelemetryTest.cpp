@@ -1,5 +1,6 @@
 #include "library/ClipEntries.h"
 #include "library/RecordingViews.h"
+#include "library/TelemetryAt.h"
 #include "library/TempFolder.h"
 #include "support/CameraClip.h"
 
@@ -67,9 +68,21 @@ protected:
         return entry;
     }
 
+    // The telemetry at t computed from the loaded blocks and shown on the views as the window
+    // shows it, the GPS index shown last carried from call to call as the playback logic
+    // carries it; 1 when the GPS indicator is in colour.
+    int ShowAt(int64_t t, bool updateCurve, bool moveMap)
+    {
+        const TelemetryAt at = library.TelemetryAtTime(t, {updateCurve, moveMap}, gpsIndexShownLast);
+        gpsIndexShownLast = at.gpsIndexShownLast;
+        ShowTelemetryOn(at, {&views, &views, &views, &views});
+        return at.GpsInColour() ? 1 : 0;
+    }
+
     TempFolder temp;
     RecordingViews views;
     CClipLibrary library;
+    int32_t gpsIndexShownLast = 0;
 };
 
 } // namespace
@@ -172,16 +185,16 @@ TEST_F(Telemetry, RedrawDrivenPathSendsTheFixesBeforeThePlayTime)
     EXPECT_EQ(views.Calls("map.pathdrived_plot").front(), "map.pathdrived_plot(25.041667,121.500000)");
 }
 
-TEST_F(Telemetry, ShowTelemetryAtSkipsTheIndexShownLastExceptZero)
+TEST_F(Telemetry, TheIndexShownLastIsSkippedExceptZero)
 {
     AddClip("FILE0001.AVI", Track(60), {{1, 2, 3}});
     library.SelectClip(0);
     views.log.clear();
 
-    EXPECT_EQ(library.ShowTelemetryAt(0, true, true), 1);
-    EXPECT_EQ(library.ShowTelemetryAt(999, true, true), 1);
-    EXPECT_EQ(library.ShowTelemetryAt(1000, false, true), 1);
-    EXPECT_EQ(library.ShowTelemetryAt(1999, false, true), 1);
+    EXPECT_EQ(ShowAt(0, true, true), 1);
+    EXPECT_EQ(ShowAt(999, true, true), 1);
+    EXPECT_EQ(ShowAt(1000, false, true), 1);
+    EXPECT_EQ(ShowAt(1999, false, true), 1);
     EXPECT_EQ(views.log, (std::vector<std::string>{
                              "curve.SetStopped 0", "curve.SetPlayTime 0",
                              "compass.SetHeading 20", "speed.SetSpeed 1 0",
@@ -195,13 +208,13 @@ TEST_F(Telemetry, ShowTelemetryAtSkipsTheIndexShownLastExceptZero)
 
     // Beyond the block: the grey rose and no speed.
     views.log.clear();
-    EXPECT_EQ(library.ShowTelemetryAt(61000, false, true), 0);
-    EXPECT_EQ(library.ShowTelemetryAt(-5000, false, true), 0);
+    EXPECT_EQ(ShowAt(61000, false, true), 0);
+    EXPECT_EQ(ShowAt(-5000, false, true), 0);
     EXPECT_EQ(views.log, (std::vector<std::string>{"compass.SetFrame 0", "speed.SetSpeed 0 0",
                                                    "compass.SetFrame 0", "speed.SetSpeed 0 0"}));
 }
 
-TEST_F(Telemetry, ShowTelemetryAtWithoutAFixOrAPosition)
+TEST_F(Telemetry, WithoutAFixOrAPosition)
 {
     std::vector<GpsRecord> gps = Track(5);
     gps[1].status = 0;
@@ -211,10 +224,10 @@ TEST_F(Telemetry, ShowTelemetryAtWithoutAFixOrAPosition)
     library.SelectClip(0);
     views.log.clear();
 
-    EXPECT_EQ(library.ShowTelemetryAt(1500, true, true), 0); // no fix; curve has no data
-    EXPECT_EQ(library.ShowTelemetryAt(2500, true, true), 0); // fix without a usable position
-    EXPECT_EQ(library.ShowTelemetryAt(3500, true, true), 0);
-    EXPECT_EQ(library.ShowTelemetryAt(4500, true, false), 1); // map switched off
+    EXPECT_EQ(ShowAt(1500, true, true), 0); // no fix; curve has no data
+    EXPECT_EQ(ShowAt(2500, true, true), 0); // fix without a usable position
+    EXPECT_EQ(ShowAt(3500, true, true), 0);
+    EXPECT_EQ(ShowAt(4500, true, false), 1); // map switched off
     EXPECT_EQ(views.log, (std::vector<std::string>{
                              "compass.SetFrame 0", "speed.SetSpeed 0 0",
                              "compass.SetHeading 20", "speed.SetSpeed 1 2",
@@ -228,13 +241,56 @@ TEST_F(Telemetry, TheIndexShownLastSurvivesAClipChange)
     AddClip("FILE0001.AVI", Track(10), {});
     AddClip("FILE0002.AVI", Track(10), {});
     library.SelectClip(0);
-    library.ShowTelemetryAt(3000, false, true);
+    ShowAt(3000, false, true);
     library.SelectClip(1);
     views.log.clear();
-    EXPECT_EQ(library.ShowTelemetryAt(3200, false, true), 1);
+    EXPECT_EQ(ShowAt(3200, false, true), 1);
     EXPECT_TRUE(views.log.empty());
-    EXPECT_EQ(library.ShowTelemetryAt(4000, false, true), 1);
+    EXPECT_EQ(ShowAt(4000, false, true), 1);
     EXPECT_EQ(views.log.size(), 3u);
+}
+
+TEST_F(Telemetry, TheComputationTellsNoViewAndSaysWhatEachShows)
+{
+    AddClip("FILE0001.AVI", Track(60), {{1, 2, 3}});
+    library.SelectClip(0);
+    views.log.clear();
+
+    const TelemetryAt at = library.TelemetryAtTime(1500, {true, true}, 0);
+    EXPECT_TRUE(views.log.empty());
+    EXPECT_EQ(at.timeMs, 1500);
+    EXPECT_FALSE(at.sliderPosition);
+    ASSERT_TRUE(at.gps);
+    EXPECT_EQ(at.gps->index, 1);
+    EXPECT_EQ(at.gps->speedKmh, 1);
+    EXPECT_EQ(at.gps->headingDegrees, 20);
+    ASSERT_TRUE(at.gps->position);
+    EXPECT_DOUBLE_EQ(at.gps->position->latitude, 25.035);
+    EXPECT_DOUBLE_EQ(at.gps->position->longitude, 121.3);
+    EXPECT_FALSE(at.gpsShownAlready);
+    EXPECT_EQ(at.gpsIndexShownLast, 1);
+    EXPECT_EQ(at.curveTimeMs, 1500);
+    EXPECT_TRUE(at.GpsInColour());
+    ASSERT_TRUE(at.MapMarker());
+
+    // The same record again: shown already, the indicator stays in colour, the marker stays.
+    const TelemetryAt again = library.TelemetryAtTime(1900, {true, true}, at.gpsIndexShownLast);
+    EXPECT_TRUE(again.gpsShownAlready);
+    EXPECT_EQ(again.gpsIndexShownLast, 1);
+    EXPECT_TRUE(again.GpsInColour());
+    EXPECT_FALSE(again.MapMarker());
+
+    // Switched off: no curve time, no marker.
+    const TelemetryAt off = library.TelemetryAtTime(2500, {false, false}, 0);
+    EXPECT_FALSE(off.curveTimeMs);
+    EXPECT_FALSE(off.MapMarker());
+    EXPECT_TRUE(off.GpsInColour());
+
+    // Beyond the block: no fix; the index shown last is kept.
+    const TelemetryAt beyond = library.TelemetryAtTime(61000, {true, true}, 7);
+    EXPECT_FALSE(beyond.gps);
+    EXPECT_FALSE(beyond.GpsInColour());
+    EXPECT_EQ(beyond.gpsIndexShownLast, 7);
 }
 
 TEST_F(Telemetry, NoGpsBlockShowsNoHeadingAndNoSpeed)
@@ -242,7 +298,7 @@ TEST_F(Telemetry, NoGpsBlockShowsNoHeadingAndNoSpeed)
     AddClip("FILE0001.AVI", {}, {{1, 1, 1}});
     library.SelectClip(0);
     views.log.clear();
-    EXPECT_EQ(library.ShowTelemetryAt(0, true, true), 0);
+    EXPECT_EQ(ShowAt(0, true, true), 0);
     EXPECT_EQ(views.log, (std::vector<std::string>{"curve.SetStopped 0", "curve.SetPlayTime 0",
                                                    "compass.SetFrame 0", "speed.SetSpeed 0 0"}));
 }

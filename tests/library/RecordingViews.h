@@ -125,8 +125,6 @@ public:
         log.push_back(FormatC("board.Show %d %s", percent, text.c_str()));
     }
     void Hide() override { log.push_back("board.Hide"); }
-    ICompass* Compass() override { return this; }
-    ISpeedReadout* SpeedReadout() override { return this; }
     IStatusBoard* StatusBoard() override { return this; }
     bool ConfirmOverwrite(const std::string& path) override
     {

@@ -2,6 +2,7 @@
 
 #include "FakePlaybackHost.h"
 #include "FakePlayer.h"
+#include "FakeTelemetryViews.h"
 
 #include "library/ClipLibrary.h"
 #include "library/RecordingViews.h"
@@ -15,8 +16,9 @@
 #include <string>
 #include <vector>
 
-// The playback logic with fake players, a fake window with a fake clock, and the real clip
-// library over a card of real clip files in a temporary folder.
+// The playback logic with fake players, a fake window with a fake clock (and its telemetry views
+// over recording views), and the real clip library over a card of real clip files in a
+// temporary folder.
 class PlaybackFixture : public testing::Test {
 protected:
     PlaybackFixture()
@@ -99,5 +101,6 @@ protected:
     RecordingViews views;
     CClipLibrary library;
     TempFolder card;
-    CPlaybackControl control{host, front, rear, library, &views};
+    FakeTelemetryViews telemetryViews{host, views};
+    CPlaybackControl control{host, telemetryViews, front, rear, library, &views};
 };

@@ -142,6 +142,41 @@ TEST_F(TimeEventTest, MovesTheSliderAndTheTelemetry)
     EXPECT_EQ(host.slider, 0);
 }
 
+TEST_F(TimeEventTest, OneTimeEventTellsEveryViewOnceInOneCall)
+{
+    const int sliderWrites = host.sliderWrites;
+    const int gpsWrites = host.gpsWrites;
+    views.log.clear();
+    telemetryViews.calls = 0;
+    front.Fire(PlayerEvent::Time(15000));
+    host.Pump();
+    EXPECT_EQ(telemetryViews.calls, 1);
+    EXPECT_EQ(host.sliderWrites - sliderWrites, 1);
+    EXPECT_EQ(host.gpsWrites - gpsWrites, 1);
+    EXPECT_EQ(views.Calls("speed."), Log{"speed.SetSpeed 1 42"});
+    EXPECT_EQ(views.Calls("compass."), Log{"compass.SetHeading 0"});
+    EXPECT_EQ(views.Calls("curve.SetPlayTime"), Log{"curve.SetPlayTime 15000"});
+    EXPECT_EQ(views.Calls("map."), Log{"map.ShowPosition 25.0250 121.3000"});
+    EXPECT_EQ(host.slider, 250);
+    EXPECT_EQ(host.gpsInColour, true);
+    ASSERT_TRUE(telemetryViews.last);
+    EXPECT_EQ(telemetryViews.last->timeMs, 15000);
+    EXPECT_EQ(telemetryViews.last->sliderPosition, 250);
+}
+
+TEST_F(TimeEventTest, SwitchedOffCurveAndMapAreLeftAlone)
+{
+    host.curveEnabled = false;
+    host.mapEnabled = false;
+    views.log.clear();
+    front.Fire(PlayerEvent::Time(15000));
+    host.Pump();
+    EXPECT_TRUE(views.Calls("curve.").empty());
+    EXPECT_TRUE(views.Calls("map.").empty());
+    EXPECT_EQ(views.Calls("speed."), Log{"speed.SetSpeed 1 42"});
+    EXPECT_EQ(host.gpsInColour, true);
+}
+
 TEST_F(TimeEventTest, NoSliderUpdateWhileASeekIsPendingOrTheUserDrags)
 {
     front.Fire(PlayerEvent::Time(3000));  // posted before the seek was asked for
