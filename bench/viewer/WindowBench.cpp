@@ -79,7 +79,7 @@ double Percentile(std::vector<double> v, double p)
 
 int Tick(CQorDlg& window, const std::string& folder, int ticks)
 {
-    window.OpenAtStart(1, folder);
+    window.OpenAtStart(SourceKind::Folder, folder);
     IVideoPlayer& front = window.FrontPlayer();
     if (!WaitFor([&] {
             return !window.Library().LoadedClipPath().empty() && front.GetLength() > 0 &&
@@ -101,7 +101,8 @@ int Tick(CQorDlg& window, const std::string& folder, int ticks)
         const auto timeMs = static_cast<std::uintptr_t>(250 + (i * 250) % std::max<int64_t>(length - 500, 250));
         const int64_t cpu0 = ThreadCpuNs();
         const auto t0 = Clock::now();
-        playback.OnPlayerMessage(UM_PLAYER_TIME, timeMs, playback.FrontGeneration());
+        playback.OnPlayerMessage(
+            {PlayerSide::Front, PlayerEvent::Time(static_cast<std::int64_t>(timeMs)), playback.FrontGeneration()});
         const auto t1 = Clock::now();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -129,7 +130,7 @@ int Lists(CQorDlg& window, const std::string& folder, int64_t startNs)
     int64_t openNs = 0, filledNs = 0;
     QObject::connect(&window, &CQorDlg::VideoPanesCreated, &window, [&] {
         openNs = RealtimeNs();
-        window.OpenAtStart(1, folder);
+        window.OpenAtStart(SourceKind::Folder, folder);
         filledNs = RealtimeNs();
     });
     window.show();

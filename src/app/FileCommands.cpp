@@ -22,7 +22,7 @@ CFileCommands::CFileCommands(QWidget& boxParent, CClipLibrary& library,
 
 bool CFileCommands::ReportEmptyList()
 {
-    if (!library_.clips.empty())
+    if (!library_.Empty())
         return false;
     ShowPlainMessage(&boxParent_, LoadAppString(136), LoadAppString(145));
     return true;
@@ -82,7 +82,7 @@ int CFileCommands::CheckedClipCount()
 {
     library_.MarkCheckedGroups();
     int total = 0;
-    for (const ClipGroup& group : library_.groups)
+    for (const ClipGroup& group : library_.Groups())
         total += group.isChecked ? group.clipCount : 0;
     return total;
 }

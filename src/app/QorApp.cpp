@@ -9,16 +9,6 @@
 #include <QApplication>
 #include <cstdio>
 
-namespace {
-
-// The window's source kinds: folder 1, file 2.
-int SourceKindOf(ViewerCommandLine::Source source)
-{
-    return source == ViewerCommandLine::Source::Folder ? 1 : 2;
-}
-
-} // namespace
-
 int CQorApp::Run(int argc, char* argv[])
 {
     const ViewerCommandLine command = ParseViewerCommandLine({argv + 1, argv + argc});
@@ -50,8 +40,8 @@ int CQorApp::Run(int argc, char* argv[])
 
     CQorDlg window;
     window.show();
-    if (command.source != ViewerCommandLine::Source::None)
-        window.OpenAtStart(SourceKindOf(command.source), command.path);
+    if (command.source)
+        window.OpenAtStart(*command.source, command.path);
     app.exec();
     // The players were stopped and released when the window closed, while it still existed.
     return 0;

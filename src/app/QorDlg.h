@@ -29,7 +29,10 @@ class IVideoPlayer;
 // maximise, minimise, full view, move), the video panes, the players, the map pane, the command
 // table and the file commands each do one job; this class routes Qt's events to them and wires
 // the widgets to the pure layout and to the playback logic.
-class CQorDlg : public QWidget, public ILibraryOwner, private IPlaybackHost {
+class CQorDlg : public QWidget,
+               public ILibraryOwner,
+               private IPlaybackHost,
+               private ITelemetryViews {
     Q_OBJECT
 public:
     explicit CQorDlg(QWidget* parent = nullptr);
@@ -38,14 +41,12 @@ public:
     static QColor BackgroundColour();
 
     // Opens a folder or a file at start (the command line), once the video panes exist.
-    void OpenAtStart(int sourceKind, const std::string& path);
+    void OpenAtStart(SourceKind kind, const std::string& path);
     // Stops and releases both players; the window object may then go. Called by the close
     // handling and by the destructor at the latest.
     void ReleasePlayers();
 
     // ILibraryOwner
-    ICompass* Compass() override;
-    ISpeedReadout* SpeedReadout() override;
     IStatusBoard* StatusBoard() override;
     bool ConfirmOverwrite(const std::string& path) override;
 
@@ -125,15 +126,15 @@ private:
     void OnLanguageChanged();
     // QorDlgPlayback.cpp
     void RegisterPlaybackCommands();
-    // False when the message belongs to a media since stopped or replaced (it is dropped).
+    // The list activations, UM_SEEK and UM_VOLUME_CHANGED; false for another message. (The
+    // players' own messages go straight to the playback logic, from event().)
     bool OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t generation);
     void OnPlaybackTimer(int id);
     void ConnectSliders();
     void RedrawRouteAfterReload();
 
     // IPlaybackHost (QorDlgPlaybackHost.cpp; FitVideos in QorDlgLayout.cpp)
-    void PostPlayerMessage(unsigned message, std::uintptr_t wParam,
-                           std::uint32_t generation) override;
+    void PostPlayerMessage(const PlayerMessage& message) override;
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
     void ShowSurface(VideoSurface surface) override;
@@ -150,6 +151,9 @@ private:
     bool ChooseMediaSource(MediaSourceChoice& choice) override;
     bool ChooseSnapshotFile(std::string& path) override;
     bool ConvertPngToJpeg(const std::string& pngPath, const std::string& jpegPath) override;
+    // ITelemetryViews (QorDlgPlaybackHost.cpp): the play time to the slider, the GPS indicator,
+    // the curve, the compass, the speed read-out and the map marker.
+    void ShowTelemetry(const TelemetryAt& at) override;
 
     MainWindowControls c_;
     std::unique_ptr<CQocToolTipCtrl> toolTips_;
@@ -171,6 +175,5 @@ private:
     // The grip or splitter being dragged, else none.
     SurfaceHit dragged_ = SurfaceHit::None;
     // A source to open once the video panes exist.
-    int startSourceKind_ = -1;
-    std::string startPath_;
+    std::optional<MediaSourceChoice> startSource_;
 };

@@ -55,7 +55,8 @@ CQorDlg::CQorDlg(QWidget* parent)
     c_.groupList->installEventFilter(this);
     c_.fileList->installEventFilter(this);
     IPlaybackHost& host = *this;
-    playback_ = std::make_unique<CPlaybackControl>(host, players_.Front(), players_.Rear(),
+    ITelemetryViews& views = *this;
+    playback_ = std::make_unique<CPlaybackControl>(host, views, players_.Front(), players_.Rear(),
                                                    library_, c_.curve);
     RegisterCommands();
     OnInitDialog();
@@ -143,7 +144,7 @@ void CQorDlg::CreateVideoPanes()
     // Fitted before the native windows are made again, so that they are made at their places.
     FitVideos();
     panes_.MakeNative(c_.slider);
-    library_.progressView = c_.frontVideo;
+    library_.SetProgressView(c_.frontVideo);
     players_.Attach(c_.frontVideo->winId(), c_.rearVideo->winId());
     emit VideoPanesCreated();
 }

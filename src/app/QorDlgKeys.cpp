@@ -146,7 +146,7 @@ void CQorDlg::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     MediaSourceChoice choice;
-    choice.source = QFileInfo(path).isDir() ? MediaSourceChoice::kFolder : MediaSourceChoice::kFile;
+    choice.kind = QFileInfo(path).isDir() ? SourceKind::Folder : SourceKind::File;
     choice.path = path.toStdString();
     playback_->OpenSource(choice);
 }

@@ -8,8 +8,6 @@
 #include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "widgets/PrivateMessageEvent.h"
-#include "widgets/PngCompassStatic.h"
-#include "widgets/SpeedLabelStatic.h"
 #include "widgets/StatusBoardStatic.h"
 #include "widgets/VideoStatic.h"
 
@@ -21,7 +19,14 @@ bool CQorDlg::event(QEvent* event)
 {
     if (event->type() == CPrivateMessageEvent::Type()) {
         const auto* message = static_cast<CPrivateMessageEvent*>(event);
-        OnPrivateMessage(message->Message(), message->WParam(), message->Generation());
+        // A player's message goes to the playback logic as the typed value it was posted as.
+        if (const std::optional<PlayerMessage> player =
+                PlayerMessageOf(message->Message(), message->WParam(), message->Generation())) {
+            if (playback_)
+                playback_->OnPlayerMessage(*player);
+        } else {
+            OnPrivateMessage(message->Message(), message->WParam(), message->Generation());
+        }
         return true;
     }
     return QWidget::event(event);
@@ -45,10 +50,10 @@ void CQorDlg::showEvent(QShowEvent* event)
         return;
     QTimer::singleShot(0, this, [this] {
         CreateVideoPanes();
-        if (startSourceKind_ >= 0) {
-            const int kind = startSourceKind_;
-            startSourceKind_ = -1;
-            OpenAtStart(kind, startPath_);
+        if (startSource_) {
+            const MediaSourceChoice start = *startSource_;
+            startSource_.reset();
+            OpenAtStart(start.kind, start.path);
         }
     });
 }
@@ -80,16 +85,6 @@ void CQorDlg::OnTimer(int id)
         return;
     }
     OnPlaybackTimer(id);
-}
-
-ICompass* CQorDlg::Compass()
-{
-    return c_.compass;
-}
-
-ISpeedReadout* CQorDlg::SpeedReadout()
-{
-    return c_.speed;
 }
 
 IStatusBoard* CQorDlg::StatusBoard()

@@ -51,7 +51,7 @@ void CQorDlg::ToggleFullView(bool fromPointer)
     const FullViewSwitch step =
         frame_.ToggleFullView(fromPointer ? panes_.Under(mapFromGlobal(QCursor::pos()))
                                           : std::nullopt,
-                              !library_.clips.empty(), runs);
+                              !library_.Empty(), runs);
     if (!step.happens)
         return;
     for (int i = 0; i < 2; ++i) {

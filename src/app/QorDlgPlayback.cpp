@@ -30,7 +30,7 @@ void CQorDlg::RegisterPlaybackCommands()
 }
 
 // Returns false for a message the playback logic does not take.
-bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t generation)
+bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t)
 {
     if (!playback_)
         return false;
@@ -47,15 +47,6 @@ bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t gener
         return true;
     case UM_VOLUME_CHANGED:
         playback_->SetVolumeFromSlider(c_.volume->sliderPosition());
-        return true;
-    case UM_PLAYER_ERROR:
-    case UM_PLAYER_STATE:
-    case UM_PLAYER_TIME:
-    case UM_PLAYER_END:
-    case UM_REAR_PLAYER_END:
-    case UM_REAR_PLAYER_STATE:
-    case UM_REAR_PLAYER_TIME:
-        playback_->OnPlayerMessage(message, wParam, static_cast<std::uint32_t>(generation));
         return true;
     default:
         return false;
@@ -82,27 +73,22 @@ void CQorDlg::ConnectSliders()
     });
 }
 
-void CQorDlg::OpenAtStart(int sourceKind, const std::string& path)
+void CQorDlg::OpenAtStart(SourceKind kind, const std::string& path)
 {
     if (!VideoPanesReady()) {
-        startSourceKind_ = sourceKind;
-        startPath_ = path;
+        startSource_ = MediaSourceChoice{kind, path};
         return;
     }
-    if (!playback_)
-        return;
-    MediaSourceChoice choice;
-    choice.source = sourceKind == 1 ? MediaSourceChoice::kFolder : MediaSourceChoice::kFile;
-    choice.path = path;
-    playback_->OpenSource(choice);
+    if (playback_)
+        playback_->OpenSource(MediaSourceChoice{kind, path});
 }
 
 // A reloaded page starts empty: the current clip's route, and the part driven up to the play
 // time, are drawn again (the statements wait for the page to load).
 void CQorDlg::RedrawRouteAfterReload()
 {
-    const int clip = library_.currentClip;
-    if (clip < 0 || static_cast<size_t>(clip) >= library_.clips.size())
+    const int clip = library_.CurrentClip();
+    if (clip < 0 || static_cast<size_t>(clip) >= library_.Clips().size())
         return;
     library_.SelectClip(clip);
     const std::int64_t time = players_.Released() ? -1 : players_.Front().GetTime();

@@ -2,9 +2,13 @@
 #include "app/QorDlg.h"
 
 #include "app/MessageBoxes.h"
+#include "map/HtmlMapDlg.h"
 #include "ui/MediaOpenDialog.h"
+#include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
+#include "widgets/PngCompassStatic.h"
 #include "widgets/PngStatic.h"
+#include "widgets/SpeedLabelStatic.h"
 #include "widgets/PrivateMessageEvent.h"
 #include "widgets/VideoSlider.h"
 #include "widgets/VideoStatic.h"
@@ -13,9 +17,29 @@
 #include <QFileDialog>
 #include <QImage>
 
-void CQorDlg::PostPlayerMessage(unsigned message, std::uintptr_t wParam, std::uint32_t generation)
+namespace {
+
+// The dialog's radio button as the playback logic's source kind.
+SourceKind SourceKindOf(MediaSource source)
 {
-    PostPrivateMessage(this, message, wParam, generation);
+    switch (source) {
+    case MediaSource::File:
+        return SourceKind::File;
+    case MediaSource::Folder:
+        return SourceKind::Folder;
+    case MediaSource::Disk:
+        break;
+    }
+    return SourceKind::Disk;
+}
+
+} // namespace
+
+// A player message travels as its private window message (UM_PLAYER_TIME ...).
+void CQorDlg::PostPlayerMessage(const PlayerMessage& message)
+{
+    if (const std::optional<PlayerWindowMessage> posted = ToWindowMessage(message))
+        PostPrivateMessage(this, posted->number, posted->wParam, posted->generation);
 }
 
 void CQorDlg::SetTimer(int id, int periodMs)
@@ -85,6 +109,14 @@ void CQorDlg::SetGpsInColour(bool inColour)
     c_.gps->SetInColour(inColour);
 }
 
+void CQorDlg::ShowTelemetry(const TelemetryAt& at)
+{
+    if (at.sliderPosition)
+        SetPositionSlider(*at.sliderPosition);
+    SetGpsInColour(at.GpsInColour());
+    ShowTelemetryOn(at, {c_.compass, c_.speed, c_.curve, map_.View()});
+}
+
 void CQorDlg::ShowMessage(const std::string& text, const std::string& caption)
 {
     ShowPlainMessage(this, text, caption.empty() ? std::string("Velmor PC Viewer") : caption);
@@ -95,7 +127,7 @@ bool CQorDlg::ChooseMediaSource(MediaSourceChoice& choice)
     CMediaOpenDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    choice.source = static_cast<int>(dialog.Source());
+    choice.kind = SourceKindOf(dialog.Source());
     choice.path = dialog.SourcePath().toStdString();
     return true;
 }

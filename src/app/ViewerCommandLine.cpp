@@ -61,8 +61,7 @@ ViewerCommandLine ParseViewerCommandLine(const std::vector<std::string>& argumen
     result.path = fs::absolute(path, ec).lexically_normal().string();
     if (ec)
         result.path = path;
-    result.source = fs::is_directory(status) ? ViewerCommandLine::Source::Folder
-                                             : ViewerCommandLine::Source::File;
+    result.source = fs::is_directory(status) ? SourceKind::Folder : SourceKind::File;
     return result;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "playback/SourceKind.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
 // What `velmor-viewer [PATH]` was asked to do.
 struct ViewerCommandLine {
     enum class Action { Run, Help, Version, UsageError };
-    enum class Source { None, Folder, File };
 
     Action action = Action::Run;
-    // The source to open at start: a folder or a file, given as a path or a file:// URI.
-    Source source = Source::None;
+    // The source to open at start, when one was named: a folder or a file, given as a path or a
+    // file:// URI.
+    std::optional<SourceKind> source;
     std::string path;
     // Said on standard error; the window still opens for a path that is missing.
     std::string message;

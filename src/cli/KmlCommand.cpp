@@ -67,7 +67,7 @@ int RunKmlCommand(const std::vector<std::string>& args)
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     CClipLibrary library;
     library.Attach(nullptr, nullptr, nullptr, nullptr, nullptr);
-    if (!library.LoadSource(folder, name) || library.clips.empty())
+    if (!library.LoadSource(folder, name) || library.Empty())
         return ReportFailure(path, "not a clip the viewer can read");
     library.SelectClip(0);
 

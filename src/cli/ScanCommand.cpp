@@ -80,9 +80,9 @@ void PrintText(int filesSeen, const TextLists& lists)
 void PrintJson(const CClipLibrary& library, int filesSeen)
 {
     std::string out = FormatC("{\"filesSeen\": %d, \"groups\": [", filesSeen);
-    for (size_t i = 0; i < library.groups.size(); ++i) {
-        const ClipGroup& g = library.groups[i];
-        const ClipInfo& first = library.clips[static_cast<size_t>(g.firstClip)].info;
+    for (size_t i = 0; i < library.Groups().size(); ++i) {
+        const ClipGroup& g = library.Groups()[i];
+        const ClipInfo& first = library.Clips()[static_cast<size_t>(g.firstClip)].info;
         out += FormatC("%s{\"number\": %d, \"firstClip\": %d, \"clipCount\": %d, "
                        "\"totalDurationMs\": %llu, \"totalBytes\": %llu, \"lockFlags\": %d, "
                        "\"resolution\": ",
@@ -93,9 +93,9 @@ void PrintJson(const CClipLibrary& library, int filesSeen)
         out += FormatC(", \"startTime\": %lld}", static_cast<long long>(first.startTime));
     }
     out += "], \"clips\": [";
-    for (size_t i = 0; i < library.rows.size(); ++i) {
-        const ClipRow& r = library.rows[i];
-        const ClipEntry& c = library.clips[static_cast<size_t>(r.clip)];
+    for (size_t i = 0; i < library.Rows().size(); ++i) {
+        const ClipRow& r = library.Rows()[i];
+        const ClipEntry& c = library.Clips()[static_cast<size_t>(r.clip)];
         out += FormatC("%s{\"group\": %d, \"indexInGroup\": %d, \"name\": ", i ? ", " : "",
                        r.group, r.indexInGroup);
         out += JsonString(c.name) + ", \"folder\": " + JsonString(c.FolderText()) +
@@ -154,19 +154,19 @@ int RunScanCommand(const std::vector<std::string>& args)
     library.Attach(&lists, &lists, nullptr, nullptr, nullptr);
     if (!library.LoadSource(root, name))
         return ReportFailure(path, std::strerror(ENOENT));
-    if (!folder && library.clips.empty())
+    if (!folder && library.Empty())
         return ReportFailure(path, "not a clip the viewer can read");
     // A root that cannot be listed is an error; what cannot be read below it is skipped, as the
     // viewer skips it, and said.
     const std::string rootFolder = root.ends_with('/') ? root : root + "/";
-    for (const ReadProblem& problem : library.readProblems) {
+    for (const ReadProblem& problem : library.ReadProblems()) {
         if (folder && problem.path == rootFolder)
             return ReportFailure(path, std::strerror(problem.error));
     }
-    for (const ReadProblem& problem : library.readProblems)
+    for (const ReadProblem& problem : library.ReadProblems())
         ReportSkipped(problem.path, std::string("skipped: ") + std::strerror(problem.error));
     // The file source walks nothing: the one file is the one seen.
-    const int filesSeen = folder ? library.filesSeen : 1;
+    const int filesSeen = folder ? library.FilesSeen() : 1;
     if (json)
         PrintJson(library, filesSeen);
     else

@@ -47,9 +47,9 @@ void ShowProgress(ILibraryOwner* owner, int percent)
 bool CClipLibrary::MarkCheckedGroups()
 {
     bool any = false;
-    for (size_t j = 0; j < groups.size(); ++j) {
-        groups[j].isChecked = groupList_ && groupList_->IsRowChecked(static_cast<int>(j)) ? 1 : 0;
-        any = any || groups[j].isChecked;
+    for (size_t j = 0; j < groups_.size(); ++j) {
+        groups_[j].isChecked = groupList_ && groupList_->IsRowChecked(static_cast<int>(j)) ? 1 : 0;
+        any = any || groups_[j].isChecked;
     }
     return any;
 }
@@ -60,7 +60,7 @@ int CClipLibrary::DeleteChecked(int* failures)
         return 0;
     int deleted = 0;
     int failed = 0;
-    for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+    for (auto g = groups_.rbegin(); g != groups_.rend(); ++g) {
         if (!g->isChecked)
             continue;
         for (int k = g->clipCount - 1; k >= 0; --k) {
@@ -69,14 +69,14 @@ int CClipLibrary::DeleteChecked(int* failures)
                 ++failed;
                 continue;
             }
-            clips.erase(clips.begin() + static_cast<std::ptrdiff_t>(b));
-            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(b));
+            clips_.erase(clips_.begin() + static_cast<std::ptrdiff_t>(b));
+            rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(b));
             ++deleted;
         }
     }
     if (deleted > 0) {
-        groups.clear();
-        rows.clear();
+        groups_.clear();
+        rows_.clear();
         ClearListViews();
         Regroup();
     }
@@ -90,13 +90,13 @@ int CClipLibrary::UnlockChecked(int* failures)
     if (!MarkCheckedGroups())
         return 0;
     int failed = 0;
-    for (ClipGroup& g : groups) {
+    for (ClipGroup& g : groups_) {
         if (!g.isChecked)
             continue;
         g.lockFlags = 0;
         for (int k = 0; k < g.clipCount; ++k) {
             const int b = g.firstClip + k;
-            ClipEntry& clip = clips[static_cast<size_t>(b)];
+            ClipEntry& clip = clips_[static_cast<size_t>(b)];
             if (clip.flags & ClipEntry::kReadOnlyLock) {
                 if (ClearReadOnly(ClipPath(b)))
                     clip.flags &= ~ClipEntry::kReadOnlyLock;
@@ -132,17 +132,17 @@ int CClipLibrary::CopyChecked(const std::string& destination, int* failures)
     if (!MarkCheckedGroups())
         return 0;
     int total = 0;
-    for (const ClipGroup& g : groups)
+    for (const ClipGroup& g : groups_)
         total += g.isChecked ? g.clipCount : 0;
     ShowProgress(owner_, 0);
     int done = 0;
     int failed = 0;
-    for (const ClipGroup& g : groups) {
+    for (const ClipGroup& g : groups_) {
         if (!g.isChecked)
             continue;
         for (int k = 0; k < g.clipCount; ++k) {
             const int b = g.firstClip + k;
-            const ClipEntry& clip = clips[static_cast<size_t>(b)];
+            const ClipEntry& clip = clips_[static_cast<size_t>(b)];
             const std::filesystem::path folder = std::filesystem::path(destination) / clip.subPath;
             const std::string target = (folder / clip.name).string();
             std::error_code error;

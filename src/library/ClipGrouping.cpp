@@ -4,7 +4,7 @@
 
 namespace {
 
-// Front and rear files of one recording start within 2 s of each other; consecutive clips of
+// Front and rear files of one recording start within 2 s of each other; consecutive clips_ of
 // a recording start within 2 s of the moment the previous one ends.
 bool StartsNewGroup(const ClipInfo& previous, const ClipInfo& clip)
 {
@@ -19,73 +19,70 @@ bool StartsNewGroup(const ClipInfo& previous, const ClipInfo& clip)
 
 } // namespace
 
-int CClipLibrary::Regroup()
+void CClipLibrary::Regroup()
 {
-    groups.clear();
-    rows.clear();
-    if (!clips.empty())
-        clips[0].groupStart = 1;
-    for (size_t i = 1; i < clips.size(); ++i) {
-        if (StartsNewGroup(clips[i - 1].info, clips[i].info))
-            clips[i].groupStart = 1;
+    groups_.clear();
+    rows_.clear();
+    if (!clips_.empty())
+        clips_[0].groupStart = 1;
+    for (size_t i = 1; i < clips_.size(); ++i) {
+        if (StartsNewGroup(clips_[i - 1].info, clips_[i].info))
+            clips_[i].groupStart = 1;
     }
     BuildGroups();
     FillLists();
-    return 1;
 }
 
-int CClipLibrary::BuildGroups()
+void CClipLibrary::BuildGroups()
 {
     ClipGroup group;
-    for (size_t i = 0; i < clips.size(); ++i) {
-        const ClipEntry& clip = clips[i];
+    for (size_t i = 0; i < clips_.size(); ++i) {
+        const ClipEntry& clip = clips_[i];
         if (clip.groupStart) {
             if (i > 0)
-                groups.push_back(group);
+                groups_.push_back(group);
             group = ClipGroup{};
-            group.number = static_cast<int32_t>(groups.size());
+            group.number = static_cast<int32_t>(groups_.size());
             group.firstClip = static_cast<int32_t>(i);
         }
-        rows.push_back(ClipRow{group.number, group.clipCount, static_cast<int32_t>(i)});
+        rows_.push_back(ClipRow{group.number, group.clipCount, static_cast<int32_t>(i)});
         group.clipCount += 1;
         group.totalBytes += clip.info.fileSize;
         group.totalDurationMs += clip.info.durationMs;
         group.lockFlags |= clip.flags;
     }
-    if (!clips.empty())
-        groups.push_back(group);
-    return 1;
+    if (!clips_.empty())
+        groups_.push_back(group);
 }
 
-int CClipLibrary::FillLists()
+void CClipLibrary::FillLists()
 {
     if (groupList_) {
-        for (const ClipGroup& g : groups) {
-            const ClipInfo& first = clips[static_cast<size_t>(g.firstClip)].info;
+        for (const ClipGroup& g : groups_) {
+            const ClipInfo& first = clips_[static_cast<size_t>(g.firstClip)].info;
             groupList_->AddGroupRow(g.number, ResolutionName(first.width, first.height),
                                     g.totalDurationMs, g.totalBytes, g.lockFlags, first.startTime);
         }
     }
     if (fileList_) {
-        for (const ClipRow& r : rows) {
-            const ClipEntry& clip = clips[static_cast<size_t>(r.clip)];
+        for (const ClipRow& r : rows_) {
+            const ClipEntry& clip = clips_[static_cast<size_t>(r.clip)];
             fileList_->AddClipRow(r.group, r.indexInGroup, clip.FolderText(), clip.name,
                                   clip.info.durationMs, clip.info.fileSize, clip.flags,
                                   clip.info.startTime);
         }
     }
-    return 1;
 }
 
 int CClipLibrary::FindCurrentGroup()
 {
-    currentGroup = -1;
-    if (currentClip == -1)
+    currentGroup_ = -1;
+    if (currentClip_ == -1)
         return -1;
-    for (const ClipGroup& g : groups) {
-        if (currentClip < g.firstClip + g.clipCount) {
-            currentGroup = g.number;
-            return currentGroup;
+    for (const ClipGroup& g : groups_) {
+        if (currentClip_ < g.firstClip + g.clipCount) {
+            currentGroup_ = g.number;
+            return currentGroup_;
         }
     }
     return -1;
@@ -93,24 +90,24 @@ int CClipLibrary::FindCurrentGroup()
 
 void CClipLibrary::SetHighlights(bool on, bool scroll)
 {
-    if (groupList_ && currentGroup >= 0) {
-        groupList_->SetRowHighlight(currentGroup, on);
+    if (groupList_ && currentGroup_ >= 0) {
+        groupList_->SetRowHighlight(currentGroup_, on);
         if (scroll)
-            groupList_->EnsureRowVisible(currentGroup);
+            groupList_->EnsureRowVisible(currentGroup_);
     }
-    if (fileList_ && currentClip >= 0) {
-        fileList_->SetRowHighlight(currentClip, on);
+    if (fileList_ && currentClip_ >= 0) {
+        fileList_->SetRowHighlight(currentClip_, on);
         if (scroll)
-            fileList_->EnsureRowVisible(currentClip);
+            fileList_->EnsureRowVisible(currentClip_);
     }
 }
 
 int CClipLibrary::MarkCurrentClip(int index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= rows.size())
+    if (index < 0 || static_cast<size_t>(index) >= rows_.size())
         return 0;
     SetHighlights(false, false);
-    currentClip = index;
+    currentClip_ = index;
     FindCurrentGroup();
     SetHighlights(true, true);
     return 1;
@@ -118,13 +115,13 @@ int CClipLibrary::MarkCurrentClip(int index)
 
 int CClipLibrary::MarkCurrentGroup(int group)
 {
-    if (group < 0 || static_cast<size_t>(group) >= groups.size())
+    if (group < 0 || static_cast<size_t>(group) >= groups_.size())
         return 0;
-    if (groups[static_cast<size_t>(group)].clipCount <= 0)
+    if (groups_[static_cast<size_t>(group)].clipCount <= 0)
         return 0;
     SetHighlights(false, false);
-    currentGroup = group;
-    currentClip = groups[static_cast<size_t>(group)].firstClip;
+    currentGroup_ = group;
+    currentClip_ = groups_[static_cast<size_t>(group)].firstClip;
     SetHighlights(true, false);
     return 1;
 }

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-int CClipLibrary::Attach(IGroupListView* groupList, IClipListView* fileList,
+void CClipLibrary::Attach(IGroupListView* groupList, IClipListView* fileList,
                          IGSensorCurve* curve, IMapView* map, ILibraryOwner* owner)
 {
     groupList_ = groupList;
@@ -10,25 +10,23 @@ int CClipLibrary::Attach(IGroupListView* groupList, IClipListView* fileList,
     gsensorCurve_ = curve;
     mapView_ = map;
     owner_ = owner;
-    clips.clear();
-    groups.clear();
-    rows.clear();
-    currentClip = -1;
-    currentGroup = 0;
+    clips_.clear();
+    groups_.clear();
+    rows_.clear();
+    currentClip_ = -1;
+    currentGroup_ = 0;
     ForgetBlocks();
-    return 1;
 }
 
-int CClipLibrary::Clear()
+void CClipLibrary::Clear()
 {
-    clips.clear();
-    groups.clear();
-    rows.clear();
-    currentClip = -1;
+    clips_.clear();
+    groups_.clear();
+    rows_.clear();
+    currentClip_ = -1;
     ClearListViews();
     if (gsensorCurve_)
         gsensorCurve_->ClearData();
-    return 1;
 }
 
 void CClipLibrary::Release()
@@ -36,16 +34,27 @@ void CClipLibrary::Release()
     ForgetBlocks();
     gpsBlock_.shrink_to_fit();
     gsensorBlock_.shrink_to_fit();
-    clips = {};
-    groups = {};
-    rows = {};
+    clips_ = {};
+    groups_ = {};
+    rows_ = {};
+}
+
+void CClipLibrary::AddClip(ClipEntry entry)
+{
+    clips_.push_back(std::move(entry));
+}
+
+void CClipLibrary::RemoveClip(int index)
+{
+    if (index >= 0 && static_cast<size_t>(index) < clips_.size())
+        clips_.erase(clips_.begin() + index);
 }
 
 std::string CClipLibrary::ClipPath(int index) const
 {
-    if (index < 0 || static_cast<size_t>(index) >= clips.size())
+    if (index < 0 || static_cast<size_t>(index) >= clips_.size())
         return {};
-    const ClipEntry& clip = clips[static_cast<size_t>(index)];
+    const ClipEntry& clip = clips_[static_cast<size_t>(index)];
     return (std::filesystem::path(clip.rootFolder) / clip.subPath / clip.name).string();
 }
 

@@ -2,6 +2,7 @@
 
 #include "library/FileSystem.h"
 #include "library/LibraryViews.h"
+#include "library/TelemetryAt.h"
 #include "parser/ClipInfo.h"
 
 #include <cstdint>
@@ -43,8 +44,9 @@ struct ClipRow {
 };
 
 // The clips of the current source, in start-time order and grouped into recordings, with the
-// current clip and its loaded telemetry. Writes into its collaborators, all of which may be
-// absent. Runs on one thread.
+// current clip and its loaded telemetry. It fills the two list views, the curve's data and the
+// map's routes, all of which may be absent; what the play time shows it computes and returns
+// (TelemetryAtTime) for the playback logic to hand to the views. Runs on one thread.
 class CClipLibrary {
 public:
     CClipLibrary() = default;
@@ -52,28 +54,33 @@ public:
     CClipLibrary& operator=(const CClipLibrary&) = delete;
 
     // Loading
-    int Attach(IGroupListView* groupList, IClipListView* fileList, IGSensorCurve* curve,
-               IMapView* map, ILibraryOwner* owner);
-    int Clear();
+    void Attach(IGroupListView* groupList, IClipListView* fileList, IGSensorCurve* curve,
+                IMapView* map, ILibraryOwner* owner);
+    // The view that counts the examined files while a folder tree loads (the front video pane).
+    void SetProgressView(IProgressView* view) { progressView_ = view; }
+    // Empties the list and both list views and clears the curve.
+    void Clear();
     void Release();
     // A folder tree (file name empty) or one file in root. 0 when the root or the file does
     // not exist; 1 otherwise, also when nothing was found. What could not be read on the way is
-    // left in readProblems.
+    // left in ReadProblems.
     int LoadSource(const std::string& root, const std::string& fileName);
-    static void AddFoundFile(const std::string& root, const std::string& subPath,
-                             const std::string& name, int isFolder, const TreeEntryRecord& entry,
-                             void* library);
-    static void AddReadProblem(const ReadProblem& problem, void* library);
-    int AddClipFile(const std::string& folder, const std::string& name);
     static bool AcceptClipName(const std::string& folder, const std::string& name, bool& nameLock,
                                bool& readOnly);
     std::string ClipPath(int index) const;
 
+    // The list as it is made without loading: a clip record appended as a load would list it
+    // (neither parsed nor grouped: Regroup groups the list and fills the views), a clip taken
+    // off the list (its file stays), and the current clip set without the lists' highlights.
+    void AddClip(ClipEntry entry);
+    void RemoveClip(int index);
+    void SetCurrentClip(int index) { currentClip_ = index; }
+
     // Grouping and the two lists
-    int Regroup();
-    int BuildGroups();
-    int FillLists();
+    void Regroup();
+    // 1 when index names a listed row (it becomes the current clip), else 0.
     int MarkCurrentClip(int index);
+    // 1 when group names a listed group with clips (its first clip becomes current), else 0.
     int MarkCurrentGroup(int group);
     int FindCurrentGroup();
 
@@ -84,14 +91,18 @@ public:
     int UnlockChecked(int* failures = nullptr);
     int CopyChecked(const std::string& destination, int* failures = nullptr);
 
-    // Telemetry at play time
-    int ShowTelemetryAt(int64_t playTimeMs, bool updateCurve, bool moveMap);
+    // The current clip: its picture size (0 without a current clip; a current clip beyond the
+    // list moves to the last clip) and its path.
     int CurrentClipSize(int* width, int* height);
     std::string CurrentClipPath() const;
 
+    // Telemetry at play time: what the loaded blocks say at playTimeMs (ComputeTelemetryAt).
+    TelemetryAt TelemetryAtTime(int64_t playTimeMs, TelemetrySwitches switches,
+                                int32_t gpsIndexShownLast) const;
+
     // The current clip's telemetry and route
     bool SelectClip(int index);
-    bool RedrawDrivenPath(uint32_t playTimeMs);
+    void RedrawDrivenPath(uint32_t playTimeMs);
 
     // KML export of the current clip's track (ClipLibraryKml.cpp)
     bool ExportKml(const std::string& kmlFolder, std::string& path, std::string* error = nullptr);
@@ -107,28 +118,47 @@ public:
     const std::string& LoadedClipPath() const { return loadedClipPath_; }
     // True when the loaded blocks were read from clip index as it is now listed.
     bool BlocksBelongTo(int index) const;
+    LoadedTelemetry Telemetry() const;
 
-    std::vector<ClipEntry> clips;
-    std::vector<ClipGroup> groups;
-    std::vector<ClipRow> rows;
-    IProgressView* progressView = nullptr; // set by the main window right after Attach
-    int32_t filesSeen = 0;
+    // The list, its groups and rows (row i describes clip i), and the current clip and group
+    // (-1: none).
+    const std::vector<ClipEntry>& Clips() const { return clips_; }
+    const std::vector<ClipGroup>& Groups() const { return groups_; }
+    const std::vector<ClipRow>& Rows() const { return rows_; }
+    bool Empty() const { return clips_.empty(); }
+    int ClipCount() const { return static_cast<int>(clips_.size()); }
+    int32_t CurrentClip() const { return currentClip_; }
+    int32_t CurrentGroup() const { return currentGroup_; }
+    // The files examined by the last folder load.
+    int32_t FilesSeen() const { return filesSeen_; }
     // What the last load skipped because the system refused it: folders that could not be
     // listed (the root included) and clip files that could not be opened or read, in the order
     // met. The lists show what could be read; these say what is missing from them.
-    std::vector<ReadProblem> readProblems;
-    int32_t currentClip = -1;
-    int32_t currentGroup = 0;
+    const std::vector<ReadProblem>& ReadProblems() const { return readProblems_; }
 
 private:
+    static void AddFoundFile(const std::string& root, const std::string& subPath,
+                             const std::string& name, int isFolder, const TreeEntryRecord& entry,
+                             void* library);
+    static void AddReadProblem(const ReadProblem& problem, void* library);
+    void AddClipFile(const std::string& folder, const std::string& name);
     void SortClips();
     void AddParsedClip(ClipEntry entry, const std::string& path, bool wantStatus);
+    void BuildGroups();
+    void FillLists();
     void ClearListViews();
     void SetHighlights(bool on, bool scroll);
     int64_t GpsIndexOf(int64_t playTimeMs) const;
-    void ShowNoGps();
     void ForgetBlocks();
 
+    std::vector<ClipEntry> clips_;
+    std::vector<ClipGroup> groups_;
+    std::vector<ClipRow> rows_;
+    int32_t currentClip_ = -1;
+    int32_t currentGroup_ = 0;
+    int32_t filesSeen_ = 0;
+    std::vector<ReadProblem> readProblems_;
+    IProgressView* progressView_ = nullptr;
     IGroupListView* groupList_ = nullptr;
     IClipListView* fileList_ = nullptr;
     IGSensorCurve* gsensorCurve_ = nullptr;
@@ -138,8 +168,6 @@ private:
     std::vector<uint8_t> gsensorBlock_;
     std::string loadedClipPath_;
     double gpsRate_ = 1.0;
-    // The GPS index shown last lives for the program's run: a new clip does not reset it.
-    int32_t gpsIndexShownLast_ = 0;
 };
 
 // Reads size bytes at offset of the file at path with one positioned read. Empty when the file

@@ -11,16 +11,16 @@
 bool CClipLibrary::ExportKml(const std::string& kmlFolder, std::string& path, std::string* error)
 {
     std::string reason;
-    if (currentClip >= 0 && static_cast<size_t>(currentClip) >= clips.size())
-        currentClip = static_cast<int32_t>(clips.size()) - 1;
-    if (currentClip < 0) {
+    if (currentClip_ >= 0 && static_cast<size_t>(currentClip_) >= clips_.size())
+        currentClip_ = static_cast<int32_t>(clips_.size()) - 1;
+    if (currentClip_ < 0) {
         reason = "no current clip";
     } else {
-        const ClipEntry& clip = clips[static_cast<size_t>(currentClip)];
+        const ClipEntry& clip = clips_[static_cast<size_t>(currentClip_)];
         std::vector<uint8_t> block(gpsBlock_.begin(), gpsBlock_.end());
-        const std::string clipPath = ClipPath(currentClip);
+        const std::string clipPath = ClipPath(currentClip_);
         struct stat status {};
-        if (!BlocksBelongTo(currentClip)) {
+        if (!BlocksBelongTo(currentClip_)) {
             if (stat(clipPath.c_str(), &status) == 0 && S_ISREG(status.st_mode))
                 block = ReadTelemetryBlock(clipPath, clip.info.gpsOffset, clip.info.gpsSize);
             else

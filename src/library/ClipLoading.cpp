@@ -32,20 +32,20 @@ bool EndsWithAvi(const std::string& name)
 int CClipLibrary::LoadSource(const std::string& root, const std::string& fileName)
 {
     Clear();
-    readProblems.clear();
+    readProblems_.clear();
     if (gsensorCurve_)
         gsensorCurve_->RepaintNow();
     try {
         if (!fileName.empty()) {
             AddClipFile(root, fileName);
         } else {
-            filesSeen = 0;
+            filesSeen_ = 0;
             EnumerateTree(root, AddFoundFile, this, AddReadProblem);
         }
     } catch (const MissingFolderError&) {
         return 0;
     }
-    if (!clips.empty()) {
+    if (!clips_.empty()) {
         SortClips();
         Regroup();
     }
@@ -70,19 +70,19 @@ void CClipLibrary::AddFoundFile(const std::string& root, const std::string& subP
         entry.flags = (nameLock ? ClipEntry::kNameLock : 0) | (readOnly ? ClipEntry::kReadOnlyLock : 0);
         library.AddParsedClip(std::move(entry), folder + name, false);
     }
-    if (library.progressView) {
-        library.progressView->SetBusyNumber(library.filesSeen);
-        library.progressView->RepaintNow();
+    if (library.progressView_) {
+        library.progressView_->SetBusyNumber(library.filesSeen_);
+        library.progressView_->RepaintNow();
     }
-    library.filesSeen += 1;
+    library.filesSeen_ += 1;
 }
 
 void CClipLibrary::AddReadProblem(const ReadProblem& problem, void* user)
 {
-    static_cast<CClipLibrary*>(user)->readProblems.push_back(problem);
+    static_cast<CClipLibrary*>(user)->readProblems_.push_back(problem);
 }
 
-int CClipLibrary::AddClipFile(const std::string& folder, const std::string& name)
+void CClipLibrary::AddClipFile(const std::string& folder, const std::string& name)
 {
     std::string path = folder;
     if (!path.empty() && path.back() != '/')
@@ -96,7 +96,6 @@ int CClipLibrary::AddClipFile(const std::string& folder, const std::string& name
     entry.rootFolder = folder;
     entry.flags = HasNameLock(name) ? ClipEntry::kNameLock : 0;
     AddParsedClip(std::move(entry), path, true);
-    return 1;
 }
 
 bool CClipLibrary::AcceptClipName(const std::string& folder, const std::string& name,
@@ -130,12 +129,12 @@ void CClipLibrary::AddParsedClip(ClipEntry entry, const std::string& path, bool 
         // A damaged or foreign file is no clip; one the system refused may well be.
         const ClipReadFailure failure = parser->Failure();
         if (failure.kind == ClipReadFailure::kSystem)
-            readProblems.push_back({path, failure.error});
+            readProblems_.push_back({path, failure.error});
         return;
     }
     if (wantStatus && status.IsReadOnly())
         entry.flags |= ClipEntry::kReadOnlyLock;
-    clips.push_back(std::move(entry));
+    clips_.push_back(std::move(entry));
 }
 
 // By start time; equal times by full path, so that the order does not depend on the order of
@@ -148,15 +147,15 @@ void CClipLibrary::SortClips()
         size_t index;
     };
     std::vector<Key> keys;
-    keys.reserve(clips.size());
-    for (size_t i = 0; i < clips.size(); ++i)
-        keys.push_back({clips[i].info.startTime, ClipPath(static_cast<int>(i)), i});
+    keys.reserve(clips_.size());
+    for (size_t i = 0; i < clips_.size(); ++i)
+        keys.push_back({clips_[i].info.startTime, ClipPath(static_cast<int>(i)), i});
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return a.startTime != b.startTime ? a.startTime < b.startTime : a.path < b.path;
     });
     std::vector<ClipEntry> sorted;
-    sorted.reserve(clips.size());
+    sorted.reserve(clips_.size());
     for (const Key& key : keys)
-        sorted.push_back(std::move(clips[key.index]));
-    clips = std::move(sorted);
+        sorted.push_back(std::move(clips_[key.index]));
+    clips_ = std::move(sorted);
 }

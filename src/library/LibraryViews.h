@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-// The collaborators the clip library writes into. The Qt widgets implement these; the library
-// never reads anything back except the group list's check boxes and the owner's answer to the
-// overwrite question. Every collaborator may be absent (a null pointer).
+// The collaborators the clip library writes into, and the telemetry widgets the play time
+// reaches (TelemetryAt.h). The Qt widgets implement these; the library never reads anything back
+// except the group list's check boxes and the owner's answer to the overwrite question. Every
+// collaborator may be absent (a null pointer).
 
 // Operations both list views share.
 class IListView {
@@ -40,14 +41,12 @@ public:
 class IGSensorCurve {
 public:
     virtual ~IGSensorCurve() = default;
-    // Returns 1.
-    virtual int ClearData() = 0;
+    virtual void ClearData() = 0;
     // count samples of 3 bytes each. Returns 0 when count is 0, else 1.
     virtual int AddData(int count, const uint8_t* samples) = 0;
     virtual void UpdateTimeScale() = 0;
     virtual void SetSampleRate(double samplesPerMs) = 0;
-    // Returns 1.
-    virtual int SetPlayTime(int32_t ms) = 0;
+    virtual void SetPlayTime(int32_t ms) = 0;
     virtual void SetStopped(bool stopped) = 0;
     // Invalidates and repaints the whole control at once.
     virtual void RepaintNow() = 0;
@@ -78,8 +77,7 @@ public:
 class ICompass {
 public:
     virtual ~ICompass() = default;
-    // Returns 1.
-    virtual int SetHeading(int degrees) = 0;
+    virtual void SetHeading(int degrees) = 0;
     // 0 shows the grey rose (no heading). Returns 0 and changes nothing for an index beyond
     // the frames, else 1.
     virtual int SetFrame(unsigned index) = 0;
@@ -89,8 +87,8 @@ public:
 class ISpeedReadout {
 public:
     virtual ~ISpeedReadout() = default;
-    // Returns 1.
-    virtual int SetSpeed(bool show, uint16_t kmh) = 0;
+    // The speed in km/h; the read-out shows it in its own unit (km/h or mph).
+    virtual void SetSpeed(bool show, uint16_t kmh) = 0;
 };
 
 // The copy progress board (CStatusBoardStatic).
@@ -106,8 +104,6 @@ public:
 class ILibraryOwner {
 public:
     virtual ~ILibraryOwner() = default;
-    virtual ICompass* Compass() = 0;
-    virtual ISpeedReadout* SpeedReadout() = 0;
     virtual IStatusBoard* StatusBoard() = 0;
     // Asks whether the existing file at path may be overwritten (OK = true, Cancel = false).
     virtual bool ConfirmOverwrite(const std::string& path) = 0;

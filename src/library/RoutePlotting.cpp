@@ -45,15 +45,15 @@ std::vector<uint8_t> ReadTelemetryBlock(const std::string& path, uint64_t offset
 
 bool CClipLibrary::SelectClip(int index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= clips.size())
+    if (index < 0 || static_cast<size_t>(index) >= clips_.size())
         return false;
     if (mapView_) {
         mapView_->RunScript("pathdrived_delete()");
         mapView_->RunScript("path_delete()");
     }
     ForgetBlocks();
-    currentClip = index;
-    const ClipInfo& info = clips[static_cast<size_t>(index)].info;
+    currentClip_ = index;
+    const ClipInfo& info = clips_[static_cast<size_t>(index)].info;
     const std::string path = ClipPath(index);
     const std::unique_ptr<FileSource> file = FileSource::Open(path);
     if (!file)
@@ -92,13 +92,13 @@ bool CClipLibrary::SelectClip(int index)
     return true;
 }
 
-bool CClipLibrary::RedrawDrivenPath(uint32_t playTimeMs)
+void CClipLibrary::RedrawDrivenPath(uint32_t playTimeMs)
 {
     if (gpsRate_ == 0)
         gpsRate_ = 1.0;
     const int64_t n = GpsIndexOf(playTimeMs);
     if (!mapView_)
-        return true;
+        return;
     mapView_->RunScript("pathdrived_delete()");
     const int64_t count = std::min<int64_t>(n, gpsBlock_.size() / GpsSample::kSize);
     double lat = 0;
@@ -107,5 +107,4 @@ bool CClipLibrary::RedrawDrivenPath(uint32_t playTimeMs)
         if (PlottedPosition(gpsBlock_, static_cast<uint32_t>(i), lat, lon))
             mapView_->RunScript(FormatC("pathdrived_plot(%f,%f)", lat, lon));
     }
-    return true;
 }

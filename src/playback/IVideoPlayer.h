@@ -1,16 +1,46 @@
 #pragma once
 
-#include <vlc/vlc.h>
-
 #include <cstdint>
 #include <string>
 
 // Native window a player renders into: an X11 window id (QWidget::winId() of a native widget).
 using NativeWindow = std::uintptr_t;
 
-// Receives libVLC player events on libVLC's own threads. It may only copy plain values and post
-// them on; it must never block, stop or release a player.
-using PlayerEventCallback = libvlc_callback_t;
+// What a player is doing. Our own numbering (CVlcPlayer translates libVLC's states); the values
+// are those of libVLC 3's states, so that a state carried in a window message reads the same.
+enum class VideoPlayerState {
+    Idle = 0,
+    Opening = 1,
+    Buffering = 2,
+    Playing = 3,
+    Paused = 4,
+    Stopped = 5,
+    Ended = 6,
+    Error = 7,
+};
+
+// One event of a player, a plain value copied out of the player's own event.
+struct PlayerEvent {
+    enum class Kind {
+        TimeChanged,   // timeMs: the new play time
+        StateChanged,  // state: opening, playing, paused or stopped
+        EndReached,    // the media played to its end
+        Error,         // the media could not be played
+    };
+
+    Kind kind = Kind::StateChanged;
+    std::int64_t timeMs = 0;
+    VideoPlayerState state = VideoPlayerState::Idle;
+
+    static PlayerEvent Time(std::int64_t ms) { return {Kind::TimeChanged, ms, VideoPlayerState::Idle}; }
+    static PlayerEvent State(VideoPlayerState newState) { return {Kind::StateChanged, 0, newState}; }
+    static PlayerEvent EndReached() { return {Kind::EndReached, 0, VideoPlayerState::Ended}; }
+    static PlayerEvent Error() { return {Kind::Error, 0, VideoPlayerState::Error}; }
+};
+
+// Receives a player's events on the player's own threads (libVLC's). It may only copy plain
+// values and post them on; it must never block, call the player, or touch a widget.
+using PlayerEventHandler = void (*)(const PlayerEvent& event, void* owner);
 
 // What the main window asks of its front and rear video players. CVlcPlayer implements it over
 // libVLC; the window's playback logic is tested against fakes of it.
@@ -27,13 +57,14 @@ public:
     // Set by Pause (and after construction), cleared by Play and Stop.
     virtual bool IsPaused() const = 0;
 
-    // Replaces the libVLC instance and player by new ones, keeping the attached callback and the
+    // Replaces the libVLC instance and player by new ones, keeping the attached handler and the
     // volume (not the window, rate or marquee). Returns 1 on success, 0 when nothing was replaced
     // (no media opened yet) or it failed.
     virtual int Recreate() = 0;
     virtual void SetWindow(NativeWindow window) = 0;
-    // Attaches the callback, with owner as its user data, to the player's twelve event types.
-    virtual void AttachEvents(void* owner, PlayerEventCallback callback) = 0;
+    // Hands the player's events to handler, with owner: its time changes, its state changes
+    // (opening, playing, paused, stopped), the end of its media and its errors.
+    virtual void AttachEvents(void* owner, PlayerEventHandler handler) = 0;
 
     // Sets the media of a local file (UTF-8 path); Play starts it.
     virtual void Open(const std::string& path) = 0;

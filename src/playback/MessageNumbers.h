@@ -16,7 +16,7 @@ enum MessageNumber : unsigned {
     UM_VOLUME_CHANGED = 0xC0C,
     UM_SEEK = 0xC0D,
     UM_REAR_PLAYER_END = 0xC0E,
-    // The rear player's state (wParam: libVLC's state number), for the rewind-and-hold.
+    // The rear player's state (wParam: its VideoPlayerState), for the rewind-and-hold.
     UM_REAR_PLAYER_STATE = 0xC0F,
     // The rear player's time (wParam: milliseconds), for the rewind-and-hold.
     UM_REAR_PLAYER_TIME = 0xC10,

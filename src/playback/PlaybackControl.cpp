@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
-CPlaybackControl::CPlaybackControl(IPlaybackHost& host, IVideoPlayer& front, IVideoPlayer& rear,
-                                   CClipLibrary& library, IGSensorCurve* curve)
+CPlaybackControl::CPlaybackControl(IPlaybackHost& host, ITelemetryViews& views,
+                                   IVideoPlayer& front, IVideoPlayer& rear, CClipLibrary& library,
+                                   IGSensorCurve* curve)
     : host_(host),
+      views_(views),
       library_(library),
       curve_(curve),
       front_(front, frontGeneration_),
@@ -83,14 +85,14 @@ void CPlaybackControl::ApplySettings(PlayerSlot& slot)
     slot.player.SetVolume(isFront ? 2 * volume_ : 0);
     if (isFront)
         slot.player.SetMute(muted_);
-    slot.player.SetRate(static_cast<float>(kSpeedSteps[static_cast<size_t>(rateIndex)].rate));
+    slot.player.SetRate(static_cast<float>(kSpeedSteps[static_cast<size_t>(rateIndex_)].rate));
 }
 
 void CPlaybackControl::StopPlayers()
 {
     CancelListStart();
-    deferredCountdown = 0;
-    seekTargetMs = 0;
+    deferredCountdown_ = 0;
+    seekTargetMs_ = 0;
     StopBoth();
 }
 
@@ -102,7 +104,7 @@ void CPlaybackControl::StopBoth()
 
 void CPlaybackControl::ResetRate()
 {
-    rateIndex = kNormalSpeedRow;
+    rateIndex_ = kNormalSpeedRow;
     front_.player.SetRate(1.0f);
     rear_.player.SetRate(static_cast<float>(kSpeedSteps[kNormalSpeedRow].rate));
 }
@@ -111,12 +113,12 @@ void CPlaybackControl::ResetRate()
 
 bool CPlaybackControl::ListEmpty() const
 {
-    return library_.clips.empty();
+    return library_.Empty();
 }
 
 bool CPlaybackControl::ValidClip(int index) const
 {
-    return index >= 0 && static_cast<size_t>(index) < library_.clips.size();
+    return index >= 0 && static_cast<size_t>(index) < library_.Clips().size();
 }
 
 // Without a loaded front player no time event would ever release the guard.
@@ -124,13 +126,13 @@ void CPlaybackControl::SetOpenGuard()
 {
     if (!front_.player.IsLoaded())
         return;
-    openPending = true;
+    openPending_ = true;
     host_.SetTimer(kOpenGuardTimer, 100000);
 }
 
 void CPlaybackControl::ReleaseOpenGuard()
 {
-    if (openPending.exchange(false))
+    if (openPending_.exchange(false))
         host_.KillTimer(kOpenGuardTimer);
 }
 
@@ -150,19 +152,19 @@ void CPlaybackControl::StartClipSteps(int index)
     library_.MarkCurrentClip(index);
     library_.SelectClip(index);
     const std::string clipPath = library_.ClipPath(index);
-    startPath = FrontFileOf(clipPath);
+    startPath_ = FrontFileOf(clipPath);
     PlayPair(clipPath);
     // After the rear start, so that the label also reaches a re-created rear player.
     StartSpeedLabel();
 }
 
-// The front player plays startPath, fitted, and the rear player the clip's rear file.
+// The front player plays startPath_, fitted, and the rear player the clip's rear file.
 void CPlaybackControl::PlayPair(const std::string& clipPath)
 {
-    Open(front_, startPath);
+    Open(front_, startPath_);
     host_.FitVideos();
     Play(front_);
-    lastFrontPath = startPath;
+    lastFrontPath_ = startPath_;
     StartRear(clipPath);
 }
 
@@ -186,13 +188,13 @@ void CPlaybackControl::StartRear(const std::string& clipPath)
 void CPlaybackControl::StartSpeedLabel()
 {
     UpdateRateMarquee();
-    marqueeRefreshCount = 10;
+    marqueeRefreshCount_ = 10;
     host_.SetTimer(kMarqueeTimer, 300);
 }
 
 void CPlaybackControl::UpdateRateMarquee()
 {
-    const SpeedStep& step = kSpeedSteps[static_cast<size_t>(rateIndex)];
+    const SpeedStep& step = kSpeedSteps[static_cast<size_t>(rateIndex_)];
     const bool show = step.rate != kSpeedSteps[kNormalSpeedRow].rate;
     int height = 0;
     library_.CurrentClipSize(nullptr, &height);
@@ -205,7 +207,7 @@ void CPlaybackControl::UpdateRateMarquee()
 
 void CPlaybackControl::TogglePlay()
 {
-    seekTargetMs = 0;
+    seekTargetMs_ = 0;
     if (curve_) {
         curve_->SetStopped(false);
         curve_->RepaintNow();
@@ -239,7 +241,7 @@ void CPlaybackControl::StopPlayback()
     // A stop ends a start that is still waiting or opening.
     CancelListStart();
     ReleaseOpenGuard();
-    seekTargetMs = 0;
+    seekTargetMs_ = 0;
     host_.SetPlayButton(false, false);
     StopBoth();
     ResetRate();
@@ -255,8 +257,8 @@ void CPlaybackControl::StopPlayback()
 
 void CPlaybackControl::Faster()
 {
-    rateIndex = ClampSpeedRow(rateIndex + 1);
-    const float rate = static_cast<float>(kSpeedSteps[static_cast<size_t>(rateIndex)].rate);
+    rateIndex_ = ClampSpeedRow(rateIndex_ + 1);
+    const float rate = static_cast<float>(kSpeedSteps[static_cast<size_t>(rateIndex_)].rate);
     front_.player.SetRate(rate);
     rear_.player.SetRate(rate);
     UpdateRateMarquee();
@@ -264,8 +266,8 @@ void CPlaybackControl::Faster()
 
 void CPlaybackControl::Slower()
 {
-    rateIndex = ClampSpeedRow(rateIndex - 1);
-    const float rate = static_cast<float>(kSpeedSteps[static_cast<size_t>(rateIndex)].rate);
+    rateIndex_ = ClampSpeedRow(rateIndex_ - 1);
+    const float rate = static_cast<float>(kSpeedSteps[static_cast<size_t>(rateIndex_)].rate);
     front_.player.SetRate(rate);
     rear_.player.SetRate(rate);
     UpdateRateMarquee();
@@ -273,7 +275,7 @@ void CPlaybackControl::Slower()
 
 void CPlaybackControl::ToggleAutoPlayNext()
 {
-    autoPlayNext = !autoPlayNext;
+    autoPlayNext_ = !autoPlayNext_;
 }
 
 void CPlaybackControl::ToggleMute(bool muted)
@@ -293,16 +295,16 @@ void CPlaybackControl::SeekBy(std::int64_t deltaMs)
     if (ListEmpty() || !front_.player.IsLoaded())
         return;
     const std::int64_t length = front_.player.GetLength();
-    const std::int64_t pending = seekTargetMs;
+    const std::int64_t pending = seekTargetMs_;
     const std::int64_t from = pending != 0 ? pending : front_.player.GetTime();
     std::int64_t target = std::max<std::int64_t>(from + deltaMs, 1);
     if (length > 1)
         target = std::min(target, length - 1);
-    seekTargetMs = target;
-    const int fix = library_.ShowTelemetryAt(target, host_.CurveEnabled(), host_.MapEnabled());
-    host_.SetGpsInColour(fix != 0);
+    seekTargetMs_ = target;
+    std::optional<int> slider;
     if (length > 0)
-        host_.SetPositionSlider(static_cast<int>(target * 1000 / length));
+        slider = static_cast<int>(target * 1000 / length);
+    ShowTelemetryAt(target, slider);
 }
 
 void CPlaybackControl::OnSeek(int sliderPosition, bool fromUmSeek)
@@ -311,9 +313,8 @@ void CPlaybackControl::OnSeek(int sliderPosition, bool fromUmSeek)
     // length below 1000 ms (or none) gives 0, which means no seek.
     const std::int64_t length = front_.player.GetLength();
     const std::int64_t target = static_cast<std::int64_t>(sliderPosition) * (length / 1000);
-    seekTargetMs = target;
-    if (fromUmSeek) {
-        const int fix = library_.ShowTelemetryAt(target, host_.CurveEnabled(), host_.MapEnabled());
-        host_.SetGpsInColour(fix != 0);
-    }
+    seekTargetMs_ = target;
+    // The slider is where the user put it.
+    if (fromUmSeek)
+        ShowTelemetryAt(target, std::nullopt);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "library/TelemetryAt.h"
 #include "playback/IVideoPlayer.h"
 #include "playback/PlaybackHost.h"
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CClipLibrary;
@@ -13,12 +15,17 @@ class IGSensorCurve;
 // The main window's playback logic: which files the front and rear players play, clip starts,
 // the play, stop and speed commands, opening a source, seeking, volume, snapshots, the end of a
 // clip and the window timers. The window forwards commands, sent messages, the posted player
-// messages and timer ticks here and implements IPlaybackHost. Everything runs on the
-// user-interface thread except the two player callbacks.
+// messages and timer ticks here and implements IPlaybackHost and ITelemetryViews. Everything runs
+// on the user-interface thread except the two player callbacks.
 //
 // Every player message carries the generation of the media it belongs to; a player's generation
 // moves on whenever its media is stopped or replaced, so messages of an earlier media are
 // dropped.
+//
+// The play time has one path: the front player's time event is posted as a typed PlayerMessage,
+// comes back to OnPlayerMessage, becomes one TelemetryAt (the library's pure computation over the
+// loaded blocks, plus the slider position) and reaches every view that shows it in one
+// ITelemetryViews::ShowTelemetry call. Seeks (the arrow keys, UM_SEEK) take the same path.
 class CPlaybackControl {
 public:
     // Window timers.
@@ -28,8 +35,10 @@ public:
     static constexpr int kOpenGuardTimer = 106;  // 100 s, releases the open guard
     static constexpr int kListStartTimer = 107;  // 200 ms, the wait before a list start
 
-    CPlaybackControl(IPlaybackHost& host, IVideoPlayer& front, IVideoPlayer& rear,
-                     CClipLibrary& library, IGSensorCurve* curve);
+    // views: where the play time goes, once per time (ShowTelemetry); curve: the G-sensor
+    // curve, for the stop and the rewind, which show no play time.
+    CPlaybackControl(IPlaybackHost& host, ITelemetryViews& views, IVideoPlayer& front,
+                     IVideoPlayer& rear, CClipLibrary& library, IGSensorCurve* curve);
     CPlaybackControl(const CPlaybackControl&) = delete;
     CPlaybackControl& operator=(const CPlaybackControl&) = delete;
 
@@ -37,9 +46,10 @@ public:
     // timers 103 and 105.
     void Initialize();
 
-    // libVLC's player callbacks (owner: this object). They only post.
-    static void OnFrontPlayerEvent(const libvlc_event_t* event, void* owner);
-    static void OnRearPlayerEvent(const libvlc_event_t* event, void* owner);
+    // The players' event handlers (owner: this object), on the players' threads. They only
+    // post.
+    static void OnFrontPlayerEvent(const PlayerEvent& event, void* owner);
+    static void OnRearPlayerEvent(const PlayerEvent& event, void* owner);
 
     // Commands
     void OpenSource();                                 // 1001, runs the media source dialog
@@ -63,8 +73,8 @@ public:
     // update; the target is kept at 1 ms or later (0 means no seek) and inside the clip.
     void SeekBy(std::int64_t deltaMs);
 
-    // A posted player message (UM_PLAYER_*, UM_REAR_PLAYER_*).
-    void OnPlayerMessage(unsigned message, std::uintptr_t wParam, std::uint32_t generation);
+    // A posted player message, back on the user-interface thread.
+    void OnPlayerMessage(const PlayerMessage& message);
     // A window timer tick; false for a timer that is not this object's.
     bool OnTimer(int id);
 
@@ -75,25 +85,23 @@ public:
     // of the playing pair follow the new names.
     int UnlockChecked(int* failures = nullptr);
 
-    // Building blocks, public for the window and tests.
-    void StartClip(int index);
-    void StartRear(const std::string& clipPath);
-    void UpdateRateMarquee();
-    // The front file of a clip: its front companion, else the clip's own file.
-    static std::string FrontFileOf(const std::string& clipPath);
-
-    // State
-    int rateIndex = 7;
-    int marqueeRefreshCount = 10;
-    bool autoPlayNext = true;
-    int sourceKind = 0;  // 0 disk, 1 folder, 2 file
-    std::string sourcePath;
-    std::string startPath;
-    std::string lastFrontPath;
-    int deferredClip = -1;
-    int deferredCountdown = 0;
-    std::atomic<std::int64_t> seekTargetMs{0};
-    std::atomic<bool> openPending{false};
+    // State, read by the window and tests
+    // The row of the speed table both players play at (kNormalSpeedRow after an open or stop).
+    int RateIndex() const { return rateIndex_; }
+    // The loop button's state: the end of a clip plays the next one (else it holds the first
+    // picture).
+    bool AutoPlayNext() const { return autoPlayNext_; }
+    // The kind of the source opened last.
+    SourceKind OpenedSourceKind() const { return sourceKind_; }
+    // The front file the front player was started on last.
+    const std::string& LastFrontPath() const { return lastFrontPath_; }
+    // The open guard: a start is under way and no second start or open is taken, until the
+    // first time event of the new media, an error, a stop or 100 s.
+    bool OpenPending() const { return openPending_; }
+    // A seek waits for timer 103: time events are dropped until it is applied.
+    bool SeekPending() const { return seekTargetMs_ != 0; }
+    // The pending seek's target in ms; 0 when none.
+    std::int64_t SeekTargetMs() const { return seekTargetMs_; }
 
     std::uint32_t FrontGeneration() const { return frontGeneration_.load(); }
     std::uint32_t RearGeneration() const { return rearGeneration_.load(); }
@@ -127,6 +135,11 @@ private:
     void ReleaseOpenGuard();
     void CancelListStart();
 
+    // The front file of a clip: its front companion, else the clip's own file.
+    static std::string FrontFileOf(const std::string& clipPath);
+    void StartClip(int index);
+    void StartRear(const std::string& clipPath);
+    void UpdateRateMarquee();
     void StartClipSteps(int index);
     void PlayPair(const std::string& clipPath);
     void StartFirstClip();
@@ -138,9 +151,12 @@ private:
     bool LoadTree(const std::string& path);
     void RunListStart();
 
-    void OnPlayerTime(std::uint32_t timeMs);
-    bool HoldAtFirstPicture(PlayerSlot& slot, std::uintptr_t timeMs);
-    void OnPlayerState(std::uintptr_t state);
+    void OnPlayerTime(std::int64_t timeMs);
+    // The one path of the play time to the views: the library's telemetry at timeMs with the
+    // window's switches, and the slider position when one is given, in one ShowTelemetry call.
+    void ShowTelemetryAt(std::int64_t timeMs, std::optional<int> sliderPosition);
+    bool HoldAtFirstPicture(PlayerSlot& slot, std::int64_t timeMs);
+    void OnPlayerState(VideoPlayerState state);
     void OnPlayerEnd();
     void OnPlayerError();
     void PlayNextClip(int next);
@@ -153,13 +169,30 @@ private:
     bool TakeSnapshot(PlayerSlot& slot, const std::string& path);
     void FollowRename(const std::string& from, const std::string& to);
 
+    int rateIndex_ = 7;
+    int marqueeRefreshCount_ = 10;
+    bool autoPlayNext_ = true;
+    SourceKind sourceKind_ = SourceKind::Disk;
+    std::string startPath_;
+    std::string lastFrontPath_;
+    // A folder's first clip starts after five ticks of timer 105.
+    int deferredClip_ = -1;
+    int deferredCountdown_ = 0;
+    // Written by the front player's callback too.
+    std::atomic<std::int64_t> seekTargetMs_{0};
+    std::atomic<bool> openPending_{false};
+
     IPlaybackHost& host_;
+    ITelemetryViews& views_;
     CClipLibrary& library_;
     IGSensorCurve* curve_;
     std::atomic<std::uint32_t> frontGeneration_{1};
     std::atomic<std::uint32_t> rearGeneration_{1};
     PlayerSlot front_;
     PlayerSlot rear_;
+    // The GPS record the views show (TelemetryAt::gpsIndexShownLast): lives for the program's
+    // run, a new clip does not reset it.
+    std::int32_t gpsIndexShownLast_ = 0;
     int volume_ = 100;
     bool muted_ = false;
     // A list activation waiting for its 200 ms: the message and its index.

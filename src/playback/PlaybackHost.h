@@ -1,19 +1,17 @@
 #pragma once
 
 #include "playback/IVideoPlayer.h"
+#include "playback/PlayerMessages.h"
+#include "playback/SourceKind.h"
 #include "window/VideoSurface.h"
 
 #include <cstdint>
 #include <string>
 
-// The source chosen in the media source dialog, numbered as the dialog numbers its radio
-// buttons.
+// A source to open: chosen in the media source dialog, named on the command line or dropped on
+// the window.
 struct MediaSourceChoice {
-    static constexpr int kDisk = 0;
-    static constexpr int kFile = 1;
-    static constexpr int kFolder = 2;
-
-    int source = kDisk;
+    SourceKind kind = SourceKind::Disk;
     // The drive's mount point, the chosen file or the chosen folder.
     std::string path;
 };
@@ -24,11 +22,9 @@ class IPlaybackHost {
 public:
     virtual ~IPlaybackHost() = default;
 
-    // Queues a player message (UM_*) for the user-interface thread, which hands it back to
-    // CPlaybackControl::OnPlayerMessage with the same three values. Safe from any thread; never
-    // blocks.
-    virtual void PostPlayerMessage(unsigned message, std::uintptr_t wParam,
-                                   std::uint32_t generation) = 0;
+    // Queues a player message for the user-interface thread, which hands it back to
+    // CPlaybackControl::OnPlayerMessage as it was. Safe from any thread; never blocks.
+    virtual void PostPlayerMessage(const PlayerMessage& message) = 0;
 
     // Window timers: starting a running timer restarts its period. Ticks go to
     // CPlaybackControl::OnTimer.

@@ -68,11 +68,11 @@ bool CPlaybackControl::TakeSnapshot(PlayerSlot& slot, const std::string& path)
 int CPlaybackControl::UnlockChecked(int* failures)
 {
     std::vector<std::string> before;
-    for (int i = 0; i < static_cast<int>(library_.clips.size()); ++i)
+    for (int i = 0; i < static_cast<int>(library_.Clips().size()); ++i)
         before.push_back(library_.ClipPath(i));
     const int result = library_.UnlockChecked(failures);
     // An unlock renames files in place and keeps the order of the list.
-    if (library_.clips.size() == before.size()) {
+    if (library_.Clips().size() == before.size()) {
         for (int i = 0; i < static_cast<int>(before.size()); ++i) {
             const std::string after = library_.ClipPath(i);
             if (after != before[static_cast<size_t>(i)])
@@ -84,10 +84,10 @@ int CPlaybackControl::UnlockChecked(int* failures)
 
 void CPlaybackControl::FollowRename(const std::string& from, const std::string& to)
 {
-    if (startPath == from)
-        startPath = to;
-    if (lastFrontPath == from)
-        lastFrontPath = to;
+    if (startPath_ == from)
+        startPath_ = to;
+    if (lastFrontPath_ == from)
+        lastFrontPath_ = to;
     for (PlayerSlot* slot : {&front_, &rear_}) {
         if (slot->mediaPath == from) {
             slot->mediaPath = to;

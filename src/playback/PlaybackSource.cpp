@@ -9,7 +9,7 @@
 
 void CPlaybackControl::OpenSource()
 {
-    if (!ListEmpty() && openPending)
+    if (!ListEmpty() && openPending_)
         return;
     PrepareOpen();
     MediaSourceChoice choice;
@@ -19,7 +19,7 @@ void CPlaybackControl::OpenSource()
 
 void CPlaybackControl::OpenSource(const MediaSourceChoice& choice)
 {
-    if (!ListEmpty() && openPending)
+    if (!ListEmpty() && openPending_)
         return;
     PrepareOpen();
     OpenChosenSource(choice);
@@ -30,28 +30,26 @@ void CPlaybackControl::PrepareOpen()
 {
     // The dialog runs an event loop: no earlier start may fire behind it.
     CancelListStart();
-    deferredCountdown = 0;
-    seekTargetMs = 0;
+    deferredCountdown_ = 0;
+    seekTargetMs_ = 0;
     StopBoth();
     ResetRate();
 }
 
 void CPlaybackControl::OpenChosenSource(const MediaSourceChoice& choice)
 {
-    switch (choice.source) {
-    case MediaSourceChoice::kFile:
-        sourceKind = 2;
+    sourceKind_ = choice.kind;
+    switch (choice.kind) {
+    case SourceKind::File:
         OpenFile(choice.path);
         break;
-    case MediaSourceChoice::kFolder:
-        sourceKind = 1;
+    case SourceKind::Folder:
         if (LoadTree(choice.path)) {
-            deferredClip = 0;
-            deferredCountdown = 5;
+            deferredClip_ = 0;
+            deferredCountdown_ = 5;
         }
         break;
-    default:
-        sourceKind = 0;
+    case SourceKind::Disk:
         if (LoadTree(choice.path))
             StartFirstClip();
         break;
@@ -66,7 +64,7 @@ void CPlaybackControl::OpenFile(const std::string& path)
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (!library_.LoadSource(folder, name) || ListEmpty())
         return;
-    startPath = path;
+    startPath_ = path;
     NativeWindow window = 0;
     if (!host_.SurfaceWindow(VideoSurface::Front, window))
         return;
@@ -78,7 +76,6 @@ void CPlaybackControl::OpenFile(const std::string& path)
 bool CPlaybackControl::LoadTree(const std::string& path)
 {
     SetOpenGuard();
-    sourcePath = path;
     if (path.empty()) {
         ReleaseOpenGuard();
         return false;
@@ -109,7 +106,7 @@ void CPlaybackControl::StartFirstClip()
     host_.SetPlayButton(true, false);
     host_.FitVideos();
     Play(front_);
-    lastFrontPath = frontFile;
+    lastFrontPath_ = frontFile;
     StartRear(clipPath);
     // The rate was put back to 1.0: a label of the earlier speed must go.
     StartSpeedLabel();
@@ -132,7 +129,7 @@ void CPlaybackControl::OnFileActivate(int clip)
 // end-of-clip message of the old clip stale.
 void CPlaybackControl::BeginListStart(unsigned message, int index)
 {
-    if (openPending || index == -1)
+    if (openPending_ || index == -1)
         return;
     StopBoth();
     SetOpenGuard();
@@ -166,7 +163,7 @@ void CPlaybackControl::RunListStart()
     } else if (message == UM_GROUP_ACTIVATE) {
         library_.MarkCurrentGroup(index);
         if (!ListEmpty())
-            clip = std::min(library_.currentClip, static_cast<int>(library_.clips.size()) - 1);
+            clip = std::min(library_.CurrentClip(), static_cast<int>(library_.Clips().size()) - 1);
     }
     if (!ValidClip(clip)) {
         ReleaseOpenGuard();

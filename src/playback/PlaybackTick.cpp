@@ -2,73 +2,79 @@
 
 #include "library/ClipLibrary.h"
 #include "strings/AppStrings.h"
-#include "playback/MessageNumbers.h"
 
 #include <algorithm>
 
 // Player messages -------------------------------------------------------------------------------
 
-void CPlaybackControl::OnPlayerMessage(unsigned message, std::uintptr_t wParam,
-                                       std::uint32_t generation)
+void CPlaybackControl::OnPlayerMessage(const PlayerMessage& message)
 {
-    if (message == UM_REAR_PLAYER_TIME) {
-        if (generation == rearGeneration_)
-            HoldAtFirstPicture(rear_, wParam);
+    const PlayerEvent& event = message.event;
+    if (message.side == PlayerSide::Rear) {
+        // Only the rear player's time counts, for the rewind-and-hold of its current media.
+        if (event.kind == PlayerEvent::Kind::TimeChanged && message.generation == rearGeneration_)
+            HoldAtFirstPicture(rear_, event.timeMs);
         return;
     }
-    if (message == UM_REAR_PLAYER_STATE)
+    // Only the front player's current media counts.
+    if (message.generation != frontGeneration_)
         return;
-    // Everything else comes from the front player, and only its current media counts.
-    if (generation != frontGeneration_)
-        return;
-    switch (message) {
-    case UM_PLAYER_TIME:
-        OnPlayerTime(static_cast<std::uint32_t>(wParam));
+    switch (event.kind) {
+    case PlayerEvent::Kind::TimeChanged:
+        OnPlayerTime(event.timeMs);
         break;
-    case UM_PLAYER_STATE:
-        OnPlayerState(wParam);
+    case PlayerEvent::Kind::StateChanged:
+        OnPlayerState(event.state);
         break;
-    case UM_PLAYER_END:
+    case PlayerEvent::Kind::EndReached:
         OnPlayerEnd();
         break;
-    case UM_PLAYER_ERROR:
+    case PlayerEvent::Kind::Error:
         OnPlayerError();
-        break;
-    default:
         break;
     }
 }
 
-void CPlaybackControl::OnPlayerTime(std::uint32_t timeMs)
+void CPlaybackControl::OnPlayerTime(std::int64_t timeMs)
 {
     // A time posted before a seek was asked for would move everything back.
-    if (seekTargetMs != 0)
+    if (seekTargetMs_ != 0)
         return;
     ReleaseOpenGuard();
     // A held player stays at the start, as the slider shows it.
     if (HoldAtFirstPicture(front_, timeMs))
         return;
-    const std::int64_t t = timeMs;
+    // The slider stays under the user's pointer while dragged.
+    std::optional<int> slider;
     if (!host_.PositionSliderDragged()) {
         const std::int64_t length = front_.player.GetLength();
-        const int position = length > 0 ? static_cast<int>(static_cast<double>(t) * 1000.0 / length) : 0;
-        host_.SetPositionSlider(std::clamp(position, 0, 1000));
+        const int position =
+            length > 0 ? static_cast<int>(static_cast<double>(timeMs) * 1000.0 / length) : 0;
+        slider = std::clamp(position, 0, 1000);
     }
-    const int fix = library_.ShowTelemetryAt(t, host_.CurveEnabled(), host_.MapEnabled());
-    host_.SetGpsInColour(fix != 0);
+    ShowTelemetryAt(timeMs, slider);
 }
 
-void CPlaybackControl::OnPlayerState(std::uintptr_t state)
+void CPlaybackControl::ShowTelemetryAt(std::int64_t timeMs, std::optional<int> sliderPosition)
+{
+    TelemetryAt at = library_.TelemetryAtTime(timeMs, {host_.CurveEnabled(), host_.MapEnabled()},
+                                              gpsIndexShownLast_);
+    at.sliderPosition = sliderPosition;
+    gpsIndexShownLast_ = at.gpsIndexShownLast;
+    views_.ShowTelemetry(at);
+}
+
+void CPlaybackControl::OnPlayerState(VideoPlayerState state)
 {
     switch (state) {
-    case libvlc_Playing:
+    case VideoPlayerState::Playing:
         host_.SetPlayButton(true, false);
         break;
-    case libvlc_Paused:
+    case VideoPlayerState::Paused:
         host_.SetPlayButton(false, false);
         break;
-    case libvlc_Opening:
-    case libvlc_Stopped:
+    case VideoPlayerState::Opening:
+    case VideoPlayerState::Stopped:
         host_.SetGpsInColour(false);
         break;
     default:
@@ -86,14 +92,14 @@ void CPlaybackControl::OnPlayerError()
 
 void CPlaybackControl::OnPlayerEnd()
 {
-    if (!autoPlayNext) {
+    if (!autoPlayNext_) {
         RewindAndHold();
         return;
     }
     if (ListEmpty())
         return;
-    const int last = static_cast<int>(library_.clips.size()) - 1;
-    const int current = std::min(library_.currentClip, last);
+    const int last = static_cast<int>(library_.Clips().size()) - 1;
+    const int current = std::min(library_.CurrentClip(), last);
     if (current >= 0 && current + 1 <= last)
         PlayNextClip(current + 1);
     else
@@ -105,11 +111,11 @@ void CPlaybackControl::PlayNextClip(int next)
     library_.MarkCurrentClip(next);
     library_.SelectClip(next);
     const std::string clipPath = library_.ClipPath(next);
-    startPath = FrontFileOf(clipPath);
-    if (!lastFrontPath.empty() && startPath == lastFrontPath) {
+    startPath_ = FrontFileOf(clipPath);
+    if (!lastFrontPath_.empty() && startPath_ == lastFrontPath_) {
         // The other file of the pair just played: move on through a second end of clip.
-        host_.PostPlayerMessage(UM_PLAYER_END, 1, frontGeneration_);
-        seekTargetMs = 0;
+        host_.PostPlayerMessage({PlayerSide::Front, PlayerEvent::EndReached(), frontGeneration_});
+        seekTargetMs_ = 0;
         return;
     }
     PlayPair(clipPath);
@@ -123,12 +129,12 @@ void CPlaybackControl::WrapToFirstClip()
     library_.MarkCurrentClip(0);
     library_.SelectClip(0);
     const std::string clipPath = library_.ClipPath(0);
-    startPath = FrontFileOf(clipPath);
+    startPath_ = FrontFileOf(clipPath);
     PlayPair(clipPath);
 }
 
 // True while the slot waits to hold its first picture: it is paused at its first time past 0.
-bool CPlaybackControl::HoldAtFirstPicture(PlayerSlot& slot, std::uintptr_t timeMs)
+bool CPlaybackControl::HoldAtFirstPicture(PlayerSlot& slot, std::int64_t timeMs)
 {
     if (!slot.holdAtFirstPicture)
         return false;
@@ -181,7 +187,7 @@ bool CPlaybackControl::OnTimer(int id)
         DeferredTick();
         return true;
     case kOpenGuardTimer:
-        openPending = false;
+        openPending_ = false;
         host_.KillTimer(kOpenGuardTimer);
         return true;
     case kListStartTimer:
@@ -195,15 +201,15 @@ bool CPlaybackControl::OnTimer(int id)
 void CPlaybackControl::RefreshSpeedLabel()
 {
     UpdateRateMarquee();
-    if (marqueeRefreshCount != 0)
-        --marqueeRefreshCount;
+    if (marqueeRefreshCount_ != 0)
+        --marqueeRefreshCount_;
     else
         host_.KillTimer(kMarqueeTimer);
 }
 
 void CPlaybackControl::ApplySeek()
 {
-    const std::int64_t target = seekTargetMs;
+    const std::int64_t target = seekTargetMs_;
     if (target == 0)
         return;
     if (front_.player.IsLoaded())
@@ -211,17 +217,17 @@ void CPlaybackControl::ApplySeek()
     if (rear_.player.IsLoaded())
         rear_.player.SetTime(target);
     library_.RedrawDrivenPath(static_cast<std::uint32_t>(target));
-    seekTargetMs = 0;
+    seekTargetMs_ = 0;
 }
 
 void CPlaybackControl::DeferredTick()
 {
-    if (deferredCountdown == 0 || deferredCountdown == -1)
+    if (deferredCountdown_ == 0 || deferredCountdown_ == -1)
         return;
-    if (--deferredCountdown != 0 || deferredClip == -1)
+    if (--deferredCountdown_ != 0 || deferredClip_ == -1)
         return;
-    if (ValidClip(deferredClip))
-        StartClipSteps(deferredClip);
+    if (ValidClip(deferredClip_))
+        StartClipSteps(deferredClip_);
     else
         ReleaseOpenGuard();
 }

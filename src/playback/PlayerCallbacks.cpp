@@ -1,68 +1,59 @@
 #include "playback/PlaybackControl.h"
 
-#include "playback/MessageNumbers.h"
+// Both handlers run on libVLC's threads. They call no player operation and touch no widget
+// (reading the player's length here deadlocks against a stop): they post the event's own values,
+// stamped with the player's current media generation.
 
-// Both callbacks run on libVLC's threads. They call no libVLC function and touch no widget
-// (reading the player's length here deadlocks against a stop): they copy the event's own values
-// into a posted message stamped with the player's current media generation.
-
-void CPlaybackControl::OnFrontPlayerEvent(const libvlc_event_t* event, void* owner)
+void CPlaybackControl::OnFrontPlayerEvent(const PlayerEvent& event, void* owner)
 {
     CPlaybackControl& self = *static_cast<CPlaybackControl*>(owner);
     const std::uint32_t generation = self.frontGeneration_;
-    auto post = [&](unsigned message, std::uintptr_t wParam) {
-        self.host_.PostPlayerMessage(message, wParam, generation);
+    auto post = [&](const PlayerEvent& posted) {
+        self.host_.PostPlayerMessage({PlayerSide::Front, posted, generation});
     };
-    switch (event->type) {
-    case libvlc_MediaPlayerOpening:
-        self.seekTargetMs = 0;
-        post(UM_PLAYER_STATE, libvlc_Opening);
+    switch (event.kind) {
+    case PlayerEvent::Kind::StateChanged:
+        // A new media and a pause end any pending seek.
+        if (event.state == VideoPlayerState::Opening || event.state == VideoPlayerState::Paused)
+            self.seekTargetMs_ = 0;
+        if (event.state == VideoPlayerState::Opening || event.state == VideoPlayerState::Playing ||
+            event.state == VideoPlayerState::Paused || event.state == VideoPlayerState::Stopped)
+            post(event);
         break;
-    case libvlc_MediaPlayerStopped:
-        post(UM_PLAYER_STATE, libvlc_Stopped);
+    case PlayerEvent::Kind::EndReached:
+        post(event);
+        self.seekTargetMs_ = 0;
         break;
-    case libvlc_MediaPlayerPlaying:
-        post(UM_PLAYER_STATE, libvlc_Playing);
+    case PlayerEvent::Kind::Error:
+        post(event);
         break;
-    case libvlc_MediaPlayerPaused:
-        self.seekTargetMs = 0;
-        post(UM_PLAYER_STATE, libvlc_Paused);
-        break;
-    case libvlc_MediaPlayerEndReached:
-        post(UM_PLAYER_END, 1);
-        self.seekTargetMs = 0;
-        break;
-    case libvlc_MediaPlayerEncounteredError:
-        post(UM_PLAYER_ERROR, 1);
-        break;
-    case libvlc_MediaPlayerTimeChanged:
-        if (self.seekTargetMs == 0) {
-            const auto time = static_cast<std::uint32_t>(event->u.media_player_time_changed.new_time);
-            post(UM_PLAYER_TIME, time);
-        }
-        break;
-    default:
+    case PlayerEvent::Kind::TimeChanged:
+        // The time travels as its low 32 bits; none is posted while a seek is pending.
+        if (self.seekTargetMs_ == 0)
+            post(PlayerEvent::Time(static_cast<std::uint32_t>(event.timeMs)));
         break;
     }
 }
 
-void CPlaybackControl::OnRearPlayerEvent(const libvlc_event_t* event, void* owner)
+void CPlaybackControl::OnRearPlayerEvent(const PlayerEvent& event, void* owner)
 {
     CPlaybackControl& self = *static_cast<CPlaybackControl*>(owner);
     const std::uint32_t generation = self.rearGeneration_;
-    switch (event->type) {
-    case libvlc_MediaPlayerPlaying:
-        self.host_.PostPlayerMessage(UM_REAR_PLAYER_STATE, libvlc_Playing, generation);
+    auto post = [&](const PlayerEvent& posted) {
+        self.host_.PostPlayerMessage({PlayerSide::Rear, posted, generation});
+    };
+    switch (event.kind) {
+    case PlayerEvent::Kind::StateChanged:
+        if (event.state == VideoPlayerState::Playing)
+            post(event);
         break;
-    case libvlc_MediaPlayerEndReached:
-        self.host_.PostPlayerMessage(UM_REAR_PLAYER_END, 1, generation);
+    case PlayerEvent::Kind::EndReached:
+        post(event);
         break;
-    case libvlc_MediaPlayerTimeChanged:
-        self.host_.PostPlayerMessage(
-            UM_REAR_PLAYER_TIME,
-            static_cast<std::uint32_t>(event->u.media_player_time_changed.new_time), generation);
+    case PlayerEvent::Kind::TimeChanged:
+        post(PlayerEvent::Time(static_cast<std::uint32_t>(event.timeMs)));
         break;
-    default:
+    case PlayerEvent::Kind::Error:
         break;
     }
 }

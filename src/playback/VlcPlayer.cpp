@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <optional>
 
 namespace {
 
@@ -13,15 +14,35 @@ namespace {
 constexpr std::array kInstanceArguments = {"-I", "dummy", "--ignore-config", "--no-osd",
                                            "--no-snapshot-preview"};
 
-// The player events handed to the attached callback, in the order they are attached.
+// The libVLC events the player translates for its handler, in the order they are attached.
 constexpr std::array kEventTypes = {
-    libvlc_MediaPlayerPositionChanged, libvlc_MediaPlayerSeekableChanged,
-    libvlc_MediaPlayerTimeChanged,     libvlc_MediaStateChanged,
-    libvlc_MediaPlayerMediaChanged,    libvlc_MediaPlayerOpening,
-    libvlc_MediaPlayerBuffering,       libvlc_MediaPlayerPlaying,
-    libvlc_MediaPlayerPaused,          libvlc_MediaPlayerStopped,
-    libvlc_MediaPlayerEndReached,      libvlc_MediaPlayerEncounteredError,
+    libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerOpening,   libvlc_MediaPlayerPlaying,
+    libvlc_MediaPlayerPaused,      libvlc_MediaPlayerStopped,   libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerEncounteredError,
 };
+
+// libVLC's event as ours; nothing for an event we do not hand on. Copies values only.
+std::optional<PlayerEvent> Translate(const libvlc_event_t& event)
+{
+    switch (event.type) {
+    case libvlc_MediaPlayerTimeChanged:
+        return PlayerEvent::Time(event.u.media_player_time_changed.new_time);
+    case libvlc_MediaPlayerOpening:
+        return PlayerEvent::State(VideoPlayerState::Opening);
+    case libvlc_MediaPlayerPlaying:
+        return PlayerEvent::State(VideoPlayerState::Playing);
+    case libvlc_MediaPlayerPaused:
+        return PlayerEvent::State(VideoPlayerState::Paused);
+    case libvlc_MediaPlayerStopped:
+        return PlayerEvent::State(VideoPlayerState::Stopped);
+    case libvlc_MediaPlayerEndReached:
+        return PlayerEvent::EndReached();
+    case libvlc_MediaPlayerEncounteredError:
+        return PlayerEvent::Error();
+    default:
+        return std::nullopt;
+    }
+}
 
 struct MarqueeSetting {
     libvlc_video_marquee_option_t option;
@@ -136,7 +157,16 @@ void CVlcPlayer::AttachAll()
 {
     auto attach = VLC_ENTRY(libvlc_event_attach);
     for (libvlc_event_e type : kEventTypes)
-        attach(eventManager, type, eventCallback, eventOwner);
+        attach(eventManager, type, &OnVlcEvent, this);
+}
+
+// Runs on libVLC's threads: no libVLC call, no lock, only the translation and the handler (whose
+// owner and function were set before the events were attached).
+void CVlcPlayer::OnVlcEvent(const libvlc_event_t* event, void* self)
+{
+    const CVlcPlayer& player = *static_cast<const CVlcPlayer*>(self);
+    if (const std::optional<PlayerEvent> translated = Translate(*event))
+        player.eventHandler(*translated, player.eventOwner);
 }
 
 int CVlcPlayer::Recreate()
@@ -154,7 +184,7 @@ int CVlcPlayer::Recreate()
         loaded = 0;
         return 0;
     }
-    if (eventCallback)
+    if (eventHandler)
         AttachAll();
     VLC_ENTRY(libvlc_audio_set_volume)(player, volume);
     return 1;
@@ -166,12 +196,12 @@ void CVlcPlayer::SetWindow(NativeWindow window)
         VLC_ENTRY(libvlc_media_player_set_xwindow)(player, static_cast<std::uint32_t>(window));
 }
 
-void CVlcPlayer::AttachEvents(void* owner, PlayerEventCallback callback)
+void CVlcPlayer::AttachEvents(void* owner, PlayerEventHandler handler)
 {
-    if (!loaded || !callback)
+    if (!loaded || !handler)
         return;
     eventOwner = owner;
-    eventCallback = callback;
+    eventHandler = handler;
     AttachAll();
 }
 

@@ -2,6 +2,8 @@
 
 #include "playback/IVideoPlayer.h"
 
+#include <vlc/vlc.h>
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,8 @@
 // operation needs it. A missing library or a missing entry point leaves the player not loaded,
 // and every operation is then a no-op, so the window keeps working without video.
 //
-// All operations run on the user-interface thread; only the attached callback runs on libVLC's
-// threads.
+// All operations run on the user-interface thread; only the attached handler runs on libVLC's
+// threads, called by a callback that translates libVLC's event into a PlayerEvent.
 class CVlcPlayer final : public IVideoPlayer {
 public:
     // The library opened when the caller names none: $VELMOR_LIBVLC when set (tests use it to
@@ -32,7 +34,7 @@ public:
 
     int Recreate() override;
     void SetWindow(NativeWindow window) override;
-    void AttachEvents(void* owner, PlayerEventCallback callback) override;
+    void AttachEvents(void* owner, PlayerEventHandler handler) override;
     void Open(const std::string& path) override;
     void Play() override;
     void Pause() override;
@@ -55,13 +57,15 @@ private:
     bool HasAllEntryPoints() const;
     bool CreatePlayer();
     void AttachAll();
+    // libVLC's callback (on libVLC's threads): translates the event and hands it on.
+    static void OnVlcEvent(const libvlc_event_t* event, void* self);
 
     libvlc_instance_t* instance = nullptr;
     libvlc_media_player_t* player = nullptr;
     libvlc_media_t* media = nullptr;
     libvlc_event_manager_t* eventManager = nullptr;
     void* eventOwner = nullptr;
-    PlayerEventCallback eventCallback = nullptr;
+    PlayerEventHandler eventHandler = nullptr;
     void* library = nullptr;
     std::string mediaPath;
     int loaded = 1;

@@ -34,13 +34,12 @@ CGSensorCtrl::CGSensorCtrl(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-int CGSensorCtrl::ClearData()
+void CGSensorCtrl::ClearData()
 {
     samples_.clear();
     timeline_.SetSampleCount(0);
     timeline_.ResetPlayTime();
     update();
-    return 1;
 }
 
 int CGSensorCtrl::AddData(int count, const uint8_t* data)
@@ -67,11 +66,10 @@ void CGSensorCtrl::SetSampleRate(double samplesPerMs)
     timeline_.SetSampleRate(samplesPerMs);
 }
 
-int CGSensorCtrl::SetPlayTime(int32_t ms)
+void CGSensorCtrl::SetPlayTime(int32_t ms)
 {
     timeline_.SetPlayTime(ms);
     update();
-    return 1;
 }
 
 void CGSensorCtrl::SetStopped(bool stopped)

@@ -23,13 +23,13 @@ public:
     explicit CGSensorCtrl(QWidget* parent = nullptr);
 
     // Empties the samples and rewinds the play time; the time scale is kept. Repaints.
-    int ClearData() override;
+    void ClearData() override;
     // Appends count samples of 3 bytes (x, y, z signed counts). Nothing is appended for a
     // count of 0 or less or without data. No repaint.
     int AddData(int count, const uint8_t* data) override;
     void UpdateTimeScale() override;
     void SetSampleRate(double samplesPerMs) override;
-    int SetPlayTime(int32_t ms) override;
+    void SetPlayTime(int32_t ms) override;
     void SetStopped(bool stopped) override;
     // Repaints the whole chart at once.
     void RepaintNow() override;

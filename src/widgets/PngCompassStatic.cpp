@@ -20,12 +20,11 @@ bool CPngCompassStatic::AddFrame(unsigned id)
     return true;
 }
 
-int CPngCompassStatic::SetHeading(int degrees)
+void CPngCompassStatic::SetHeading(int degrees)
 {
     if (const auto frame = CompassFrameFor(degrees, static_cast<unsigned>(frames_.size())))
         frameIndex_ = *frame;
     update();
-    return 1;
 }
 
 int CPngCompassStatic::SetFrame(unsigned index)

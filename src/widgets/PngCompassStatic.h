@@ -18,8 +18,7 @@ public:
     // or cannot be decoded.
     bool AddFrame(unsigned id);
     // Shows the frame nearest to the heading (any number of degrees). Needs frames.
-    // Returns 1.
-    int SetHeading(int degrees) override;
+    void SetHeading(int degrees) override;
     // Shows frame `index` (0: the grey rose); an index beyond the frames changes nothing and
     // returns 0, else 1.
     int SetFrame(unsigned index) override;

@@ -13,13 +13,12 @@ CSpeedLabelStatic::CSpeedLabelStatic(QWidget* parent) : QWidget(parent)
     RebuildTexts();
 }
 
-int CSpeedLabelStatic::SetSpeed(bool show, uint16_t kmh)
+void CSpeedLabelStatic::SetSpeed(bool show, uint16_t kmh)
 {
     showSpeed_ = show;
     speedKmh_ = kmh;
     RebuildTexts();
     update();
-    return 1;
 }
 
 void CSpeedLabelStatic::SwitchUnit()

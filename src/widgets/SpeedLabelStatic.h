@@ -15,7 +15,7 @@ public:
     explicit CSpeedLabelStatic(QWidget* parent = nullptr);
 
     // Stores the speed (km/h) and whether to show it, rebuilds the texts and repaints.
-    int SetSpeed(bool show, uint16_t kmh) override;
+    void SetSpeed(bool show, uint16_t kmh) override;
     // Switches between km/h and mph and repaints.
     void SwitchUnit();
 

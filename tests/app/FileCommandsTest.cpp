@@ -63,8 +63,8 @@ protected:
     {
         const fs::path card = environment_.Root() / name;
         CopyDemoCard(card);
-        window_->OpenAtStart(1, card.string());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Library().clips.size() == 14; }, kTimeoutMs));
+        window_->OpenAtStart(SourceKind::Folder, card.string());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Library().Clips().size() == 14; }, kTimeoutMs));
         return card;
     }
 
@@ -177,7 +177,7 @@ TEST_F(FileCommands, UnlockClearsBothLocksAndDeleteRemovesTheReadOnlyClip)
     struct stat st {};
     ASSERT_EQ(::stat((card / "DCIM/AVI/FILE0008.AVI").c_str(), &st), 0);
     EXPECT_TRUE(st.st_mode & S_IWUSR) << "the read-only clip became writable";
-    for (const ClipGroup& group : Library().groups)
+    for (const ClipGroup& group : Library().Groups())
         EXPECT_EQ(group.lockFlags, 0) << group.number;
 
     // Delete the AVI group: both clips go, the one that was read-only too.
@@ -191,7 +191,7 @@ TEST_F(FileCommands, UnlockClearsBothLocksAndDeleteRemovesTheReadOnlyClip)
     EXPECT_EQ(answerer_.SeenModals().back().text, "Are you sure to delete the checked files?");
     EXPECT_FALSE(fs::exists(card / "DCIM/AVI/FILE0007.AVI"));
     EXPECT_FALSE(fs::exists(card / "DCIM/AVI/FILE0008.AVI"));
-    EXPECT_EQ(Library().clips.size(), 12u);
+    EXPECT_EQ(Library().Clips().size(), 12u);
 }
 
 TEST_F(FileCommands, KmlWritesWhatTheCommandLineToolWritesAndShowsThePathLiterally)
@@ -205,8 +205,8 @@ TEST_F(FileCommands, KmlWritesWhatTheCommandLineToolWritesAndShowsThePathLiteral
     const fs::path card = environment_.Root() / "card";
     CopyDemoCard(card);
     const fs::path clip = card / "DCIM/MOVIE/MOVI0001F.MOV";
-    window_->OpenAtStart(2, clip.string());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Library().currentClip == 0; }, kTimeoutMs));
+    window_->OpenAtStart(SourceKind::File, clip.string());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Library().CurrentClip() == 0; }, kTimeoutMs));
     answerer_.ExpectBox(QMessageBox::Ok);
     Controls().kml->click();
     WaitForAnswers();

@@ -25,7 +25,7 @@ protected:
     {
         card_ = shown_.OpenCard();
         FocusWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Playback().openPending; }, kWindowTimeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Playback().OpenPending(); }, kWindowTimeoutMs));
     }
 
     CQorDlg& window() { return *shown_.window; }
@@ -56,8 +56,8 @@ protected:
     {
         return QTest::qWaitFor(
             [&] {
-                return window().Library().currentClip == clip && Front().IsPlaying() &&
-                       !Playback().openPending;
+                return window().Library().CurrentClip() == clip && Front().IsPlaying() &&
+                       !Playback().OpenPending();
             },
             kWindowTimeoutMs);
     }
@@ -82,25 +82,25 @@ TEST_F(KeysAndDrop, SpaceArrowsSpeedAndMute)
     const std::int64_t before = Front().GetTime();
     ASSERT_LT(before, 10000);
     Press(Qt::Key_Right);
-    EXPECT_EQ(Playback().seekTargetMs, before + 5000)
+    EXPECT_EQ(Playback().SeekTargetMs(), before + 5000)
         << "length " << Front().GetLength() << ", focus "
         << QApplication::focusWidget()->metaObject()->className();
     for (int i = 0; i < 4; ++i)
         Press(Qt::Key_Left);
-    EXPECT_EQ(Playback().seekTargetMs, 1);
+    EXPECT_EQ(Playback().SeekTargetMs(), 1);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return Playback().seekTargetMs == 0 && Front().GetTime() < 1000; },
+        [&] { return Playback().SeekTargetMs() == 0 && Front().GetTime() < 1000; },
         kWindowTimeoutMs)) << Front().GetTime();
 
     Press(Qt::Key_Space);
     EXPECT_TRUE(shown_.WaitUntilBothPlay());
 
-    ASSERT_EQ(Playback().rateIndex, 7);
+    ASSERT_EQ(Playback().RateIndex(), 7);
     Press(Qt::Key_Plus);
-    EXPECT_EQ(Playback().rateIndex, 8);
+    EXPECT_EQ(Playback().RateIndex(), 8);
     Press(Qt::Key_Minus);
     Press(Qt::Key_Minus);
-    EXPECT_EQ(Playback().rateIndex, 6);
+    EXPECT_EQ(Playback().RateIndex(), 6);
 
     CGdipButton* sound = shown_.Controls().sound;
     ASSERT_FALSE(sound->AltShown());
@@ -176,7 +176,7 @@ TEST_F(KeysAndDrop, FocusedListsKeepTheirKeysAndEnterPlaysTheRow)
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
     EXPECT_EQ(c.fileList->currentRow(), 2);
-    EXPECT_EQ(Playback().seekTargetMs, 0) << "an arrow on the list seeked";
+    EXPECT_EQ(Playback().SeekTargetMs(), 0) << "an arrow on the list seeked";
     Press(Qt::Key_Return);
     EXPECT_TRUE(WaitForClip(2));
 
@@ -219,22 +219,22 @@ TEST_F(KeysAndDrop, DroppedFolderAndClipOpen)
     fs::remove(other / "DCIM/AVI/FILE0008.AVI");
 
     ASSERT_TRUE(Drop(window(), other));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().Library().clips.size() == 12; },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().Library().Clips().size() == 12; },
                                 kWindowTimeoutMs));
-    EXPECT_EQ(Playback().sourceKind, 1);
-    EXPECT_EQ(window().Library().clips[0].rootFolder.rfind((other / "").string(), 0), 0u)
-        << window().Library().clips[0].rootFolder;
+    EXPECT_EQ(Playback().OpenedSourceKind(), SourceKind::Folder);
+    EXPECT_EQ(window().Library().Clips()[0].rootFolder.rfind((other / "").string(), 0), 0u)
+        << window().Library().Clips()[0].rootFolder;
     // The open guard holds until the new clip plays: a drop before it is refused, as OPEN is.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Playback().openPending; }, kWindowTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Playback().OpenPending(); }, kWindowTimeoutMs));
 
     ASSERT_TRUE(Drop(window(), card_ / "DCIM/AVI/FILE0007.AVI"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto& clips = window().Library().clips;
+            const auto& clips = window().Library().Clips();
             return clips.size() == 1 && clips[0].name == "FILE0007.AVI";
         },
-        kWindowTimeoutMs)) << window().Library().clips.size() << " " << (window().Library().clips.empty() ? std::string() : window().Library().clips[0].name);
-    EXPECT_EQ(Playback().sourceKind, 2);
+        kWindowTimeoutMs)) << window().Library().Clips().size() << " " << (window().Library().Empty() ? std::string() : window().Library().Clips()[0].name);
+    EXPECT_EQ(Playback().OpenedSourceKind(), SourceKind::File);
 
     // A path that does not exist is refused at the door.
     EXPECT_FALSE(Drop(window(), card_ / "missing"));

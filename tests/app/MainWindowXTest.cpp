@@ -209,9 +209,9 @@ TEST(ScaleFactorTwo, NativePanesCoverTheirFittedRectangles)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.VideoPanesReady(); }, kTimeoutMs));
     EXPECT_EQ(window.Controls().frontVideo->geometry(), QRect(QPoint(7, 50), QPoint(269, 267)))
         << "the panes fill their backgrounds before any clip";
-    window.OpenAtStart(2, (DemoCardMaster() / "DCIM/MOVIE/MOVI0001F.MOV").string());
+    window.OpenAtStart(SourceKind::File, (DemoCardMaster() / "DCIM/MOVIE/MOVI0001F.MOV").string());
     CVideoStatic* front = window.Controls().frontVideo;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Library().currentClip == 0; }, kTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Library().CurrentClip() == 0; }, kTimeoutMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return front->isVisible(); }, kTimeoutMs));
     // A 640 x 360 clip at 800 x 560: the front pane is (7,85)-(270,232) in logical pixels.
     EXPECT_EQ(front->geometry(), QRect(QPoint(7, 85), QPoint(269, 231)));

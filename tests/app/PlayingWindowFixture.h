@@ -80,7 +80,7 @@ protected:
     // plays with its time running.
     void OpenCard()
     {
-        window_->OpenAtStart(1, card_.string());
+        window_->OpenAtStart(SourceKind::Folder, card_.string());
         ASSERT_TRUE(WaitFor([&] {
             return MediaName(Front()) == "MOVI0001F.MOV" && PlayerState(Front()) == libvlc_Playing &&
                    times_->count > 0;
@@ -90,8 +90,8 @@ protected:
     // The list index of a clip of the loaded card, by file name.
     int ClipIndex(const std::string& name)
     {
-        for (size_t i = 0; i < Window().Library().clips.size(); ++i) {
-            if (Window().Library().clips[i].name == name)
+        for (size_t i = 0; i < Window().Library().Clips().size(); ++i) {
+            if (Window().Library().Clips()[i].name == name)
                 return static_cast<int>(i);
         }
         return -1;
@@ -100,7 +100,7 @@ protected:
     // The speed buttons pressed up to 4.0x; waits until both players run at it.
     void PlayAtFourTimes()
     {
-        for (int i = 0; i < 20 && Window().Playback().rateIndex != 17; ++i)
+        for (int i = 0; i < 20 && Window().Playback().RateIndex() != 17; ++i)
             Controls().faster->click();
         ASSERT_TRUE(WaitFor([&] { return PlayerRate(Front()) == 4.0f && PlayerRate(Rear()) == 4.0f; }))
             << PlayerRate(Front()) << " " << PlayerRate(Rear());

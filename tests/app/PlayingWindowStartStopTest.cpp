@@ -29,8 +29,8 @@ TEST_F(PlayingWindow, TwoHundredStartsAndStopsAtRandomMomentsFinish)
     // A hang reports the seed before the program aborts.
     watchdog_ = std::make_unique<UiWatchdog>(60, "seed " + std::to_string(seed));
     OpenCard();
-    const int clipCount = static_cast<int>(Window().Library().clips.size());
-    const int groupCount = static_cast<int>(Window().Library().groups.size());
+    const int clipCount = static_cast<int>(Window().Library().Clips().size());
+    const int groupCount = static_cast<int>(Window().Library().Groups().size());
     ASSERT_EQ(clipCount, 14);
     ASSERT_EQ(groupCount, 3);
 

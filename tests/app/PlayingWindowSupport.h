@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <vlc/vlc.h>
 
 class CQorDlg;
 class IVideoPlayer;

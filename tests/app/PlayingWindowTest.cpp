@@ -32,10 +32,10 @@ TEST_F(PlayingWindow, OpenedFolderPlaysTheFirstPairFrontAndRear)
     })) << MediaName(Front()) << " " << MediaName(Rear());
     EXPECT_EQ(MediaName(Front()), "MOVI0001F.MOV");
     EXPECT_EQ(MediaName(Rear()), "MOVI0001R.MOV");
-    EXPECT_EQ(Window().Playback().lastFrontPath, Clip("DCIM/MOVIE/MOVI0001F.MOV").string());
-    EXPECT_EQ(Window().Playback().sourceKind, 1);
-    EXPECT_EQ(Window().Library().currentClip, 0);
-    EXPECT_EQ(Window().Library().clips.size(), 14u);
+    EXPECT_EQ(Window().Playback().LastFrontPath(), Clip("DCIM/MOVIE/MOVI0001F.MOV").string());
+    EXPECT_EQ(Window().Playback().OpenedSourceKind(), SourceKind::Folder);
+    EXPECT_EQ(Window().Library().CurrentClip(), 0);
+    EXPECT_EQ(Window().Library().Clips().size(), 14u);
 }
 
 TEST_F(PlayingWindow, TelemetryFollowsThePlayTime)
@@ -138,7 +138,7 @@ TEST_F(PlayingWindow, AtFourTimesTheClipsFollowInPairsAndWrapToTheFirst)
     EXPECT_EQ(rears, (std::vector<std::string>{"MOVI0001R.MOV", "MOVI0002R.MOV", "MOVG0003R.MOV",
                                                "MOVI0004R.MOV", "MOVI0005R.MOV", "MOVI0006R.MOV",
                                                "", "MOVI0001R.MOV"}));
-    EXPECT_EQ(Window().Library().currentClip, 0);
+    EXPECT_EQ(Window().Library().CurrentClip(), 0);
     // After the wrap both pictures still carry the speed label of the rate they run at.
     // (Checked before the next clip's start writes the label again.)
     WaitFor([&] {
@@ -169,7 +169,7 @@ TEST_F(PlayingWindow, LoopOffHoldsAPausedPictureInBothPlayers)
     })) << "no picture in the panes";
     Controls().play->click();
     Controls().loop->click();
-    ASSERT_FALSE(Window().Playback().autoPlayNext);
+    ASSERT_FALSE(Window().Playback().AutoPlayNext());
     PlayAtFourTimes();
 
     // The clip ends: both players go back to its start and hold it. Each is paused at its first

@@ -42,8 +42,8 @@ struct ShownCardWindow {
     {
         const std::filesystem::path card = environment.Root() / name;
         CopyDemoCard(card);
-        window->OpenAtStart(1, card.string());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Library().clips.size() == 14; },
+        window->OpenAtStart(SourceKind::Folder, card.string());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Library().Clips().size() == 14; },
                                     kWindowTimeoutMs));
         EXPECT_TRUE(WaitUntilBothPlay());
         return card;

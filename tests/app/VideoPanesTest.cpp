@@ -67,8 +67,8 @@ TEST_F(PanesFixture, UnderFindsTheVideoByItsSurfaceOrItsBackground)
         {{400, 100}, std::nullopt},
         {{-1, 5}, std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(panes.Under(c.at), c.expected) << c.at.x() << "," << c.at.y();
+    for (const auto& row : cases)
+        EXPECT_EQ(panes.Under(row.at), row.expected) << row.at.x() << "," << row.at.y();
     // A hidden background does not count.
     c.rearBg->hide();
     EXPECT_EQ(panes.Under({300, 100}), std::nullopt);

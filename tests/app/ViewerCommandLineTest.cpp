@@ -7,7 +7,7 @@
 namespace {
 
 using Action = ViewerCommandLine::Action;
-using Source = ViewerCommandLine::Source;
+using Source = std::optional<SourceKind>;
 
 TEST(ViewerCommandLine, PathsUrisAndOptions)
 {
@@ -26,18 +26,18 @@ TEST(ViewerCommandLine, PathsUrisAndOptions)
         std::string message;
     };
     const Case cases[] = {
-        {{}, Action::Run, Source::None, "", ""},
-        {{folder}, Action::Run, Source::Folder, folder, ""},
-        {{folder + "/"}, Action::Run, Source::Folder, folder + "/", ""},
-        {{clip}, Action::Run, Source::File, clip, ""},
-        {{clipUri}, Action::Run, Source::File, clip, ""},
-        {{"--", clip}, Action::Run, Source::File, clip, ""},
-        {{"/no/such/card"}, Action::Run, Source::None, "",
+        {{}, Action::Run, Source(), "", ""},
+        {{folder}, Action::Run, SourceKind::Folder, folder, ""},
+        {{folder + "/"}, Action::Run, SourceKind::Folder, folder + "/", ""},
+        {{clip}, Action::Run, SourceKind::File, clip, ""},
+        {{clipUri}, Action::Run, SourceKind::File, clip, ""},
+        {{"--", clip}, Action::Run, SourceKind::File, clip, ""},
+        {{"/no/such/card"}, Action::Run, Source(), "",
          "velmor-viewer: /no/such/card: no such file or folder"},
-        {{"--help"}, Action::Help, Source::None, "", ""},
-        {{clip, "--version"}, Action::Version, Source::None, "", ""},
-        {{"--bogus"}, Action::UsageError, Source::None, "", ""},
-        {{clip, folder}, Action::UsageError, Source::None, "", ""},
+        {{"--help"}, Action::Help, Source(), "", ""},
+        {{clip, "--version"}, Action::Version, Source(), "", ""},
+        {{"--bogus"}, Action::UsageError, Source(), "", ""},
+        {{clip, folder}, Action::UsageError, Source(), "", ""},
     };
     for (const Case& c : cases) {
         const ViewerCommandLine parsed = ParseViewerCommandLine(c.arguments);
@@ -59,7 +59,7 @@ TEST(ViewerCommandLine, ARelativePathBecomesAbsolute)
     std::filesystem::create_directory("card");
     const ViewerCommandLine parsed = ParseViewerCommandLine({"card"});
     std::filesystem::current_path(previous);
-    EXPECT_EQ(parsed.source, Source::Folder);
+    EXPECT_EQ(parsed.source, SourceKind::Folder);
     EXPECT_EQ(parsed.path, (dir / "card").string());
 }
 

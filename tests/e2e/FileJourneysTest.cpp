@@ -48,7 +48,7 @@ bool OwnerMayWrite(const fs::path& file)
 
 int ClipIndex(CQorDlg& window, const std::string& name)
 {
-    const auto& clips = window.Library().clips;
+    const auto& clips = window.Library().Clips();
     for (size_t i = 0; i < clips.size(); ++i) {
         if (clips[i].name == name)
             return static_cast<int>(i);
@@ -227,7 +227,7 @@ TEST_F(OnTheCard, DeleteRemovesTheTickedRecordingReadOnlyClipIncluded)
     for (const char* file : kRecording3)
         EXPECT_FALSE(fs::exists(Card() / file)) << file;
     EXPECT_EQ(FilesUnder(Card()).size(), 12u);
-    EXPECT_EQ(window.Library().clips.size(), 12u);
+    EXPECT_EQ(window.Library().Clips().size(), 12u);
     EXPECT_EQ(Controls().fileList->rowCount(), 12);
     EXPECT_EQ(Controls().groupList->rowCount(), 2);
     EXPECT_EQ(ClipIndex(window, "FILE0007.AVI"), -1);

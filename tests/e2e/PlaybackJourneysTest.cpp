@@ -162,7 +162,7 @@ TEST_F(Playing, FasterAndSlowerChangeBothPlayersRateAndTheirMarquee)
     Click(Controls().stop);
     Click(Controls().play);
     ASSERT_TRUE(WaitFor([&] { return window.FrontPlayer().IsPlaying(); }));
-    EXPECT_EQ(playback.rateIndex, 7);
+    EXPECT_EQ(playback.RateIndex(), 7);
     EXPECT_TRUE(WaitFor([&] { return std::abs(FrontRate() - 1.0f) < 0.01f; }));
 }
 

@@ -100,7 +100,7 @@ TEST_F(RandomUse, AHundredRandomActionsAtFourTimesSpeedLeaveAnAnsweringWindowAnd
     OpenCardFromDialog();
     const auto fourTimes = [&] {
         // A stop or a new source returns to the normal speed: back to 4.0x each time.
-        for (int i = 0; i < 10 && window.Playback().rateIndex < 17 && Controls().faster->isVisible(); ++i)
+        for (int i = 0; i < 10 && window.Playback().RateIndex() < 17 && Controls().faster->isVisible(); ++i)
             Click(Controls().faster);
     };
     fourTimes();

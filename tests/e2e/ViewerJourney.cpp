@@ -122,8 +122,8 @@ void ViewerJourney::OpenCardFromDialog(bool expectPlayback)
     ASSERT_GE(answerer.SeenModals().size(), 2u);
     EXPECT_EQ(answerer.SeenModals().end()[-2].className, "CMediaOpenDialog");
     EXPECT_EQ(answerer.SeenModals().back().caption, "Select a folder");
-    ASSERT_TRUE(WaitFor([&] { return Window().Library().clips.size() == 14; }))
-        << Window().Library().clips.size() << " clips listed";
+    ASSERT_TRUE(WaitFor([&] { return Window().Library().Clips().size() == 14; }))
+        << Window().Library().Clips().size() << " clips listed";
     if (!expectPlayback)
         return;
     ASSERT_TRUE(WaitFor([&] {

@@ -22,6 +22,13 @@ inline ClipEntry MakeEntry(const std::string& name, int64_t startTime, uint32_t 
     return entry;
 }
 
+// Appends the entries to the library's list, in this order (not grouped).
+inline void AddClips(CClipLibrary& library, const std::vector<ClipEntry>& entries)
+{
+    for (const ClipEntry& entry : entries)
+        library.AddClip(entry);
+}
+
 // Seconds of a clock time on 2026-03-01, local time.
 inline int64_t At(int hour, int minute, int second)
 {

@@ -22,13 +22,13 @@ protected:
         ClipEntry entry = MakeEntry(name, start, 60000, flags);
         entry.rootFolder = temp.Root();
         entry.subPath = subPath;
-        library.clips.push_back(entry);
+        library.AddClip(entry);
     }
 
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (const ClipEntry& c : library.clips)
+        for (const ClipEntry& c : library.Clips())
             names.push_back(c.name);
         return names;
     }
@@ -77,7 +77,7 @@ TEST_F(FileOperations, DeleteRemovesTickedGroupsAndRegroupsTheRest)
     for (const char* gone : {"FILE0001.AVI", "FILE0002.AVI", "DCIM/FILE0004.AVI", "DCIM/FILE0006.AVI"})
         EXPECT_FALSE(fs::exists(temp.path() / gone)) << gone;
     EXPECT_TRUE(fs::exists(temp.path() / "FILE0003.AVI"));
-    EXPECT_EQ(library.currentClip, 5); // the main window picks a clip again
+    EXPECT_EQ(library.CurrentClip(), 5); // the main window picks a clip again
     EXPECT_FALSE(library.BlocksBelongTo(0)); // loaded from FILE0006.AVI, now deleted
     EXPECT_EQ(views.log, (std::vector<std::string>{
                              "groups.DeleteAllRows", "clips.DeleteAllRows",
@@ -102,10 +102,10 @@ TEST_F(FileOperations, AFileThatCannotBeDeletedStaysListedAndKeepsItsPermissions
     EXPECT_EQ(library.DeleteChecked(&failures), 1);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(Names(), std::vector<std::string>{"FILE0001.AVI"});
-    EXPECT_EQ(library.clips[0].flags, ClipEntry::kReadOnlyLock);
+    EXPECT_EQ(library.Clips()[0].flags, ClipEntry::kReadOnlyLock);
     EXPECT_EQ(fs::status(temp.path() / "FILE0001.AVI").permissions() & fs::perms::all, fs::perms(0555));
-    ASSERT_EQ(library.groups.size(), 1u);
-    EXPECT_EQ(library.groups[0].clipCount, 1);
+    ASSERT_EQ(library.Groups().size(), 1u);
+    EXPECT_EQ(library.Groups()[0].clipCount, 1);
 }
 
 TEST_F(FileOperations, UnlockClearsBothLocksAndRenames)
@@ -124,12 +124,12 @@ TEST_F(FileOperations, UnlockClearsBothLocksAndRenames)
     EXPECT_TRUE(library.BlocksBelongTo(0)); // the loaded clip was renamed, not replaced
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(Names(), (std::vector<std::string>{"MOV_0001.AVI", "FILE0002.AVI", "MOVG0003.AVI"}));
-    EXPECT_EQ(library.clips[0].flags, 0);
+    EXPECT_EQ(library.Clips()[0].flags, 0);
     EXPECT_EQ(ReadAll(temp.path() / "DCIM/MOV_0001.AVI"), "MOVG0001.AVI");
     EXPECT_FALSE(fs::exists(temp.path() / "DCIM/MOVG0001.AVI"));
     EXPECT_FALSE(IsReadOnlyPath((temp.path() / "DCIM/MOV_0001.AVI").string()));
-    EXPECT_EQ(library.groups[0].lockFlags, 0);
-    EXPECT_EQ(library.groups[1].lockFlags, ClipEntry::kNameLock); // not ticked
+    EXPECT_EQ(library.Groups()[0].lockFlags, 0);
+    EXPECT_EQ(library.Groups()[1].lockFlags, ClipEntry::kNameLock); // not ticked
     const std::vector<std::string> rows = views.Calls("clips.Add");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], "clips.Add G0-0 " + temp.Root() + "DCIM/ MOV_0001.AVI 60000 1048576 0 " +
@@ -152,10 +152,10 @@ TEST_F(FileOperations, UnlockNeverReplacesAFileAndRecomputesTheGroupsLocks)
     int failures = 0;
     EXPECT_EQ(library.UnlockChecked(&failures), 1);
     EXPECT_EQ(failures, 2);
-    EXPECT_EQ(library.clips[0].name, "MOVG0001.AVI");
-    EXPECT_EQ(library.clips[0].flags, ClipEntry::kNameLock);
-    EXPECT_EQ(library.clips[1].flags, ClipEntry::kReadOnlyLock);
-    EXPECT_EQ(library.groups[0].lockFlags, ClipEntry::kNameLock | ClipEntry::kReadOnlyLock);
+    EXPECT_EQ(library.Clips()[0].name, "MOVG0001.AVI");
+    EXPECT_EQ(library.Clips()[0].flags, ClipEntry::kNameLock);
+    EXPECT_EQ(library.Clips()[1].flags, ClipEntry::kReadOnlyLock);
+    EXPECT_EQ(library.Groups()[0].lockFlags, ClipEntry::kNameLock | ClipEntry::kReadOnlyLock);
     EXPECT_EQ(ReadAll(temp.path() / "MOV_0001.AVI"), "another clip");
     EXPECT_EQ(ReadAll(temp.path() / "MOVG0001.AVI"), "MOVG0001.AVI");
     EXPECT_EQ(views.Calls("groups.Add"),
@@ -233,13 +233,13 @@ TEST_F(FileOperations, DeleteAndUnlockNeverChangeTheTargetOfALink)
     };
     for (const Case& c : {Case{"delete", false, 0}, Case{"unlock", true, 1}}) {
         SCOPED_TRACE(c.operation);
-        library.clips.clear();
+        library.Clear();
         const std::string target = outside.Write(std::string(c.operation) + ".AVI", "elsewhere");
         chmod(target.c_str(), 0444);
         fs::create_symlink(target, temp.path() / "FILE0001.AVI");
         ClipEntry entry = MakeEntry("FILE0001.AVI", At(10, 0, 0), 60000, ClipEntry::kReadOnlyLock);
         entry.rootFolder = temp.Root();
-        library.clips.push_back(entry);
+        library.AddClip(entry);
         library.Regroup();
         views.checkedGroups = {0};
 

@@ -9,7 +9,7 @@ namespace {
 std::vector<int> GroupsOf(CClipLibrary& library)
 {
     std::vector<int> numbers;
-    for (const ClipRow& row : library.rows)
+    for (const ClipRow& row : library.Rows())
         numbers.push_back(row.group);
     return numbers;
 }
@@ -23,7 +23,7 @@ std::vector<int> Regrouped(const std::vector<Timing>& timings)
 {
     CClipLibrary library;
     for (const Timing& t : timings)
-        library.clips.push_back(MakeEntry("FILE0001.AVI", t.start, t.durationMs));
+        library.AddClip(MakeEntry("FILE0001.AVI", t.start, t.durationMs));
     library.Regroup();
     return GroupsOf(library);
 }
@@ -60,30 +60,30 @@ TEST(ClipGrouping, ClipsWithinTwoSecondsOfThePreviousEndContinueItsGroup)
 TEST(ClipGrouping, GroupsSumTheirClipsAndRowsCountWithinTheGroup)
 {
     CClipLibrary library;
-    library.clips = {MakeEntry("FILE0001.AVI", At(10, 0, 0), 60000, 0, 100 << 20),
+    AddClips(library, {MakeEntry("FILE0001.AVI", At(10, 0, 0), 60000, 0, 100 << 20),
                      MakeEntry("MOVG0002.AVI", At(10, 1, 0), 60000, ClipEntry::kNameLock, 100 << 20),
                      MakeEntry("FILE0003.AVI", At(10, 2, 0), 30000, 0, 50 << 20),
-                     MakeEntry("FILE0004.AVI", At(11, 0, 0), 1000, ClipEntry::kReadOnlyLock)};
+                     MakeEntry("FILE0004.AVI", At(11, 0, 0), 1000, ClipEntry::kReadOnlyLock)});
     library.Regroup();
-    ASSERT_EQ(library.groups.size(), 2u);
-    const ClipGroup& g = library.groups[0];
+    ASSERT_EQ(library.Groups().size(), 2u);
+    const ClipGroup& g = library.Groups()[0];
     EXPECT_EQ(g.number, 0);
     EXPECT_EQ(g.firstClip, 0);
     EXPECT_EQ(g.clipCount, 3);
     EXPECT_EQ(g.totalBytes, 262144000u);
     EXPECT_EQ(g.totalDurationMs, 150000u);
     EXPECT_EQ(g.lockFlags, ClipEntry::kNameLock);
-    EXPECT_EQ(library.groups[1].firstClip, 3);
-    EXPECT_EQ(library.groups[1].lockFlags, ClipEntry::kReadOnlyLock);
-    EXPECT_EQ(library.clips[0].flags, 0);
-    ASSERT_EQ(library.rows.size(), 4u);
+    EXPECT_EQ(library.Groups()[1].firstClip, 3);
+    EXPECT_EQ(library.Groups()[1].lockFlags, ClipEntry::kReadOnlyLock);
+    EXPECT_EQ(library.Clips()[0].flags, 0);
+    ASSERT_EQ(library.Rows().size(), 4u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(library.rows[i].group, 0);
-        EXPECT_EQ(library.rows[i].indexInGroup, i);
-        EXPECT_EQ(library.rows[i].clip, i);
+        EXPECT_EQ(library.Rows()[i].group, 0);
+        EXPECT_EQ(library.Rows()[i].indexInGroup, i);
+        EXPECT_EQ(library.Rows()[i].clip, i);
     }
-    EXPECT_EQ(library.rows[3].group, 1);
-    EXPECT_EQ(library.rows[3].indexInGroup, 0);
+    EXPECT_EQ(library.Rows()[3].group, 1);
+    EXPECT_EQ(library.Rows()[3].indexInGroup, 0);
 }
 
 TEST(ClipGrouping, FillListsWritesOneRowPerGroupAndPerClip)
@@ -91,10 +91,10 @@ TEST(ClipGrouping, FillListsWritesOneRowPerGroupAndPerClip)
     RecordingViews views;
     CClipLibrary library;
     library.Attach(&views.groupList, &views.clipList, &views, &views, &views);
-    library.clips = {MakeEntry("FILE0001.AVI", 1000, 60000, 0, 3 << 20),
-                     MakeEntry("FILE0002.AVI", 1060, 59000, ClipEntry::kNameLock, 2 << 20)};
-    library.clips[1].subPath = "DCIM/";
-    library.clips[1].info.width = 640;
+    ClipEntry second = MakeEntry("FILE0002.AVI", 1060, 59000, ClipEntry::kNameLock, 2 << 20);
+    second.subPath = "DCIM/";
+    second.info.width = 640;
+    AddClips(library, {MakeEntry("FILE0001.AVI", 1000, 60000, 0, 3 << 20), second});
     library.Regroup();
     EXPECT_EQ(views.log, (std::vector<std::string>{
                              "groups.Add G0 FHD 119000 5242880 1 1000",
@@ -108,20 +108,20 @@ TEST(ClipGrouping, MarkCurrentClipMovesBothHighlightsAndScrolls)
     RecordingViews views;
     CClipLibrary library;
     library.Attach(&views.groupList, &views.clipList, &views, &views, &views);
-    library.clips = {MakeEntry("A", At(10, 0, 0), 60000), MakeEntry("B", At(10, 1, 0), 60000),
-                     MakeEntry("C", At(12, 0, 0), 60000)};
+    AddClips(library, {MakeEntry("A", At(10, 0, 0), 60000), MakeEntry("B", At(10, 1, 0), 60000),
+                     MakeEntry("C", At(12, 0, 0), 60000)});
     library.Regroup();
     views.log.clear();
 
     EXPECT_EQ(library.MarkCurrentClip(3), 0);
     EXPECT_EQ(library.MarkCurrentClip(-1), 0);
     EXPECT_TRUE(views.log.empty());
-    EXPECT_EQ(library.currentClip, -1);
+    EXPECT_EQ(library.CurrentClip(), -1);
 
     EXPECT_EQ(library.MarkCurrentClip(1), 1);
-    EXPECT_EQ(library.currentGroup, 0);
+    EXPECT_EQ(library.CurrentGroup(), 0);
     EXPECT_EQ(library.MarkCurrentClip(2), 1);
-    EXPECT_EQ(library.currentGroup, 1);
+    EXPECT_EQ(library.CurrentGroup(), 1);
     // Group row 0 was current since the attach: its highlight is cleared first.
     EXPECT_EQ(views.log, (std::vector<std::string>{
                              "groups.Highlight 0 0",
@@ -138,8 +138,8 @@ TEST(ClipGrouping, MarkCurrentGroupPicksItsFirstClipWithoutScrolling)
     RecordingViews views;
     CClipLibrary library;
     library.Attach(&views.groupList, &views.clipList, &views, &views, &views);
-    library.clips = {MakeEntry("A", At(10, 0, 0), 60000), MakeEntry("B", At(12, 0, 0), 60000),
-                     MakeEntry("C", At(12, 1, 0), 60000)};
+    AddClips(library, {MakeEntry("A", At(10, 0, 0), 60000), MakeEntry("B", At(12, 0, 0), 60000),
+                     MakeEntry("C", At(12, 1, 0), 60000)});
     library.Regroup();
     library.MarkCurrentClip(0);
     views.log.clear();
@@ -147,8 +147,8 @@ TEST(ClipGrouping, MarkCurrentGroupPicksItsFirstClipWithoutScrolling)
     EXPECT_EQ(library.MarkCurrentGroup(2), 0);
     EXPECT_EQ(library.MarkCurrentGroup(-1), 0);
     EXPECT_EQ(library.MarkCurrentGroup(1), 1);
-    EXPECT_EQ(library.currentClip, 1);
-    EXPECT_EQ(library.currentGroup, 1);
+    EXPECT_EQ(library.CurrentClip(), 1);
+    EXPECT_EQ(library.CurrentGroup(), 1);
     EXPECT_EQ(views.log, (std::vector<std::string>{
                              "groups.Highlight 0 0", "clips.Highlight 0 0",
                              "groups.Highlight 1 1", "clips.Highlight 1 1",
@@ -158,12 +158,12 @@ TEST(ClipGrouping, MarkCurrentGroupPicksItsFirstClipWithoutScrolling)
 TEST(ClipGrouping, FindCurrentGroupWithoutACurrentClip)
 {
     CClipLibrary library;
-    library.clips = {MakeEntry("A", At(10, 0, 0), 60000)};
+    AddClips(library, {MakeEntry("A", At(10, 0, 0), 60000)});
     library.Regroup();
     EXPECT_EQ(library.FindCurrentGroup(), -1);
-    EXPECT_EQ(library.currentGroup, -1);
-    library.currentClip = 5; // beyond the list, as after a delete
+    EXPECT_EQ(library.CurrentGroup(), -1);
+    library.SetCurrentClip(5); // beyond the list, as after a delete
     EXPECT_EQ(library.FindCurrentGroup(), -1);
-    library.currentClip = 0;
+    library.SetCurrentClip(0);
     EXPECT_EQ(library.FindCurrentGroup(), 0);
 }

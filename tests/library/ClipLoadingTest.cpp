@@ -32,20 +32,20 @@ protected:
     void SetUp() override
     {
         library.Attach(&views.groupList, &views.clipList, &views, &views, &views);
-        library.progressView = &views.progress;
+        library.SetProgressView(&views.progress);
     }
 
     std::vector<std::string> Listed() const
     {
         std::vector<std::string> paths;
-        for (const ClipEntry& c : library.clips)
+        for (const ClipEntry& c : library.Clips())
             paths.push_back(c.subPath + c.name);
         return paths;
     }
 
     const ClipEntry& Entry(const std::string& name) const
     {
-        for (const ClipEntry& c : library.clips) {
+        for (const ClipEntry& c : library.Clips()) {
             if (c.name == name)
                 return c;
         }
@@ -86,7 +86,7 @@ TEST_F(Loading, ATreeKeepsTheClipsOfTheCamerasNamingThatParse)
     EXPECT_EQ(Listed(), (std::vector<std::string>{"FILE0001.AVI", "DCIM/FILE0002.AVI",
                                                   "DCIM/EVENT/MOVG0003.AVI", "DCIM/EVENT/FILE0004.AVI",
                                                   "FILE0005.MP4", "FILE00006.MOV"}));
-    EXPECT_EQ(library.filesSeen, 13);
+    EXPECT_EQ(library.FilesSeen(), 13);
     EXPECT_EQ(Entry("FILE0001.AVI").rootFolder, card.Root());
     EXPECT_EQ(Entry("FILE0001.AVI").subPath, "");
     EXPECT_EQ(Entry("MOVG0003.AVI").subPath, "DCIM/EVENT/");
@@ -121,9 +121,9 @@ TEST_F(Loading, FrontAndRearPairsSortByPathAndFormOneGroup)
     ASSERT_EQ(library.LoadSource(card.Root(), ""), 1);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"FILE0000F.MOV", "FILE0001F.MOV", "FILE0001R.MOV",
                                                   "FILE0002F.MOV", "FILE0002R.MOV"}));
-    ASSERT_EQ(library.groups.size(), 2u);
-    EXPECT_EQ(library.groups[1].firstClip, 1);
-    EXPECT_EQ(library.groups[1].clipCount, 4);
+    ASSERT_EQ(library.Groups().size(), 2u);
+    EXPECT_EQ(library.Groups()[1].firstClip, 1);
+    EXPECT_EQ(library.Groups()[1].clipCount, 4);
 }
 
 TEST_F(Loading, TheFileSourceParsesAnyNameAndReadsTheReadOnlyStatus)
@@ -134,33 +134,33 @@ TEST_F(Loading, TheFileSourceParsesAnyNameAndReadsTheReadOnlyStatus)
 
     ASSERT_EQ(library.LoadSource(card.path().string(), "trip.mov"), 1);
     ASSERT_EQ(Listed(), std::vector<std::string>{"trip.mov"});
-    EXPECT_EQ(library.clips[0].rootFolder, card.path().string());
+    EXPECT_EQ(library.Clips()[0].rootFolder, card.path().string());
     EXPECT_EQ(library.ClipPath(0), (card.path() / "trip.mov").string());
-    EXPECT_EQ(library.clips[0].flags, 0);
+    EXPECT_EQ(library.Clips()[0].flags, 0);
 
     ASSERT_EQ(library.LoadSource(card.Root() + "DCIM", "MOVG0001.AVI"), 1);
     ASSERT_EQ(Listed(), std::vector<std::string>{"MOVG0001.AVI"});
-    EXPECT_EQ(library.clips[0].flags, 3);
-    EXPECT_EQ(library.clips[0].FolderText(), card.Root() + "DCIM");
+    EXPECT_EQ(library.Clips()[0].flags, 3);
+    EXPECT_EQ(library.Clips()[0].FolderText(), card.Root() + "DCIM");
     EXPECT_EQ(library.ClipPath(0), card.Root() + "DCIM/MOVG0001.AVI");
 
     // A file that does not parse leaves the list empty; the load still succeeds.
     card.Write("notes.mov", "text");
     EXPECT_EQ(library.LoadSource(card.path().string(), "notes.mov"), 1);
-    EXPECT_TRUE(library.clips.empty());
+    EXPECT_TRUE(library.Empty());
 }
 
 TEST_F(Loading, AMissingRootOrFileLoadsNothing)
 {
     Put(Clip(CameraClip::Avi, "2026-03-01 10:00:00"), card.path() / "FILE0001.AVI");
     ASSERT_EQ(library.LoadSource(card.path().string(), ""), 1);
-    library.currentClip = 0;
+    library.SetCurrentClip(0);
     views.log.clear();
 
     EXPECT_EQ(library.LoadSource((card.path() / "missing").string(), ""), 0);
-    EXPECT_TRUE(library.clips.empty());
-    EXPECT_TRUE(library.groups.empty());
-    EXPECT_EQ(library.currentClip, -1);
+    EXPECT_TRUE(library.Empty());
+    EXPECT_TRUE(library.Groups().empty());
+    EXPECT_EQ(library.CurrentClip(), -1);
     EXPECT_EQ(views.Calls("groups.DeleteAllRows").size(), 1u);
     EXPECT_TRUE(views.Calls("groups.Add").empty());
     EXPECT_EQ(library.LoadSource(card.path().string(), "FILE0002.AVI"), 0);

@@ -43,7 +43,7 @@ protected:
         const std::string all(bytes.begin(), bytes.end());
         entry.info.gpsOffset = all.find("gps0") + 4;
         entry.info.gpsSize = static_cast<uint32_t>(track.size() * 32);
-        library.clips.push_back(entry);
+        library.AddClip(entry);
     }
 
     std::string Export(bool expectWritten = true)
@@ -73,7 +73,7 @@ TEST_F(KmlExport, WritesTheSelectedClipsTrackUnderItsNameAndTime)
     EXPECT_EQ(GpsbabelTrack(path), "No,Latitude,Longitude,Altitude\n"
                                    "1,48.201750,16.369367,172.0\n"
                                    "2,48.202680,16.366117,173.0\n");
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
 }
 
 TEST_F(KmlExport, ReadsTheNamedClipsTrackWhenTheLoadedOneBelongsToAnother)
@@ -83,7 +83,7 @@ TEST_F(KmlExport, ReadsTheNamedClipsTrackWhenTheLoadedOneBelongsToAnother)
     ASSERT_TRUE(library.SelectClip(0));
     // The first clip leaves the list (as after a delete): index 0 now names the second clip
     // while the loaded block is still the first clip's.
-    library.clips.erase(library.clips.begin());
+    library.RemoveClip(0);
     const std::string path = Export();
     EXPECT_EQ(fs::path(path).filename(), "MOVI0002F_2026_03_01_10-01-00.KML");
     EXPECT_EQ(GpsbabelTrack(path), "No,Latitude,Longitude,Altitude\n"
@@ -94,9 +94,9 @@ TEST_F(KmlExport, CurrentClipBeyondTheListMovesToTheLastClip)
 {
     AddClip("MOVI0001F.MOV", 0, {});
     AddClip("MOVI0002F.MOV", 1, {});
-    library.currentClip = 5;
+    library.SetCurrentClip(5);
     EXPECT_EQ(fs::path(Export()).filename(), "MOVI0002F_2026_03_01_10-01-00.KML");
-    EXPECT_EQ(library.currentClip, 1);
+    EXPECT_EQ(library.CurrentClip(), 1);
 }
 
 TEST_F(KmlExport, FailuresWriteNothing)
@@ -106,12 +106,12 @@ TEST_F(KmlExport, FailuresWriteNothing)
     EXPECT_EQ(path, "");
 
     AddClip("MOVI0001F.MOV", 0, {Fix(4812.105, 1622.162, 172)});
-    library.currentClip = 0;
+    library.SetCurrentClip(0);
     fs::remove(temp.path() / "DCIM/MOVI0001F.MOV"); // not loaded, and gone from the card
     EXPECT_EQ(Export(false), kmlFolder + "MOVI0001F_2026_03_01_10-00-00.KML");
 
     AddClip("MOVI0002F.MOV", 1, {Fix(4812.105, 1622.162, 172)});
-    library.currentClip = 1;
+    library.SetCurrentClip(1);
     kmlFolder = temp.Root() + "missing/";
     EXPECT_EQ(Export(false), kmlFolder + "MOVI0002F_2026_03_01_10-01-00.KML");
     EXPECT_TRUE(fs::is_empty(temp.path() / "kml"));

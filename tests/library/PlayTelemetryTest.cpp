@@ -1,5 +1,6 @@
 #include "library/ClipEntries.h"
 #include "library/RecordingViews.h"
+#include "library/TelemetryAt.h"
 #include "support/CameraClip.h"
 #include "support/TempDir.h"
 
@@ -36,8 +37,18 @@ class Telemetry : public testing::Test {
 protected:
     void SetUp() override { library.Attach(&views.groupList, &views.clipList, &views, &views, &views); }
 
-    ClipEntry& AddClip(const std::string& name, const std::vector<GpsRecord>& gps,
-                       const std::vector<fixture::GSensorRecord>& gsensor, uint8_t gpsRate = 1)
+    // Writes the clip file and lists it.
+    ClipEntry AddClip(const std::string& name, const std::vector<GpsRecord>& gps,
+                      const std::vector<fixture::GSensorRecord>& gsensor, uint8_t gpsRate = 1)
+    {
+        const ClipEntry entry = WriteClip(name, gps, gsensor, gpsRate);
+        library.AddClip(entry);
+        return entry;
+    }
+
+    // Writes the clip file; the entry is not listed.
+    ClipEntry WriteClip(const std::string& name, const std::vector<GpsRecord>& gps,
+                        const std::vector<fixture::GSensorRecord>& gsensor, uint8_t gpsRate = 1)
     {
         const fixture::Bytes gpsBytes = fixture::GpsBlock(gps);
         const fixture::Bytes gsensorBytes = fixture::GSensorBlock(gsensor);
@@ -54,13 +65,24 @@ protected:
         entry.info.gpsRate = 0x0100u | gpsRate;
         entry.info.gsensorRate = 10;
         entry.info.fileSize = file.size();
-        library.clips.push_back(entry);
-        return library.clips.back();
+        return entry;
+    }
+
+    // The telemetry at t computed from the loaded blocks and shown on the views as the window
+    // shows it, the GPS index shown last carried from call to call as the playback logic
+    // carries it; 1 when the GPS indicator is in colour.
+    int ShowAt(int64_t t, bool updateCurve, bool moveMap)
+    {
+        const TelemetryAt at = library.TelemetryAtTime(t, {updateCurve, moveMap}, gpsIndexShownLast);
+        gpsIndexShownLast = at.gpsIndexShownLast;
+        ShowTelemetryOn(at, {&views, &views, &views, &views});
+        return at.GpsInColour() ? 1 : 0;
     }
 
     fixture::TempDir temp;
     RecordingViews views;
     CClipLibrary library;
+    int32_t gpsIndexShownLast = 0;
 };
 
 } // namespace
@@ -76,7 +98,7 @@ TEST_F(Telemetry, SelectClipLoadsBothBlocksAndPlotsEveryUsableFix)
     views.log.clear();
 
     EXPECT_TRUE(library.SelectClip(0));
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
     EXPECT_EQ(library.GpsBlockLength(), 7u * 32u);
     EXPECT_EQ(library.GSensorBlockLength(), 6u);
     EXPECT_EQ(library.GpsRate(), 1.0);
@@ -98,8 +120,9 @@ TEST_F(Telemetry, SelectClipLoadsBothBlocksAndPlotsEveryUsableFix)
 
 TEST_F(Telemetry, SelectClipReadsNoBlockBeyondTheEndOfTheFile)
 {
-    ClipEntry& clip = AddClip("FILE0001.AVI", Track(3), {{1, 2, 3}}, 10);
+    ClipEntry clip = WriteClip("FILE0001.AVI", Track(3), {{1, 2, 3}}, 10);
     clip.info.gpsOffset = clip.info.fileSize - clip.info.gpsSize + 1; // ends after the file
+    library.AddClip(clip);
     views.log.clear();
     EXPECT_TRUE(library.SelectClip(0));
     EXPECT_EQ(library.GpsBlockLength(), 0u);
@@ -109,8 +132,7 @@ TEST_F(Telemetry, SelectClipReadsNoBlockBeyondTheEndOfTheFile)
     EXPECT_EQ(views.Calls("map.").size(), 2u);
 
     // Without G-sensor data the curve is only cleared.
-    ClipEntry& second = AddClip("FILE0002.AVI", Track(3), {}, 10);
-    (void)second;
+    AddClip("FILE0002.AVI", Track(3), {}, 10);
     views.log.clear();
     EXPECT_TRUE(library.SelectClip(1));
     EXPECT_EQ(library.GpsRate(), 10.0);
@@ -128,7 +150,7 @@ TEST_F(Telemetry, SelectClipOutOfRangeOrOnAMissingFile)
     EXPECT_TRUE(views.log.empty());
     EXPECT_EQ(library.GpsBlockLength(), 96u);
 
-    library.clips[0].name = "GONE0001.AVI";
+    std::filesystem::rename(temp.Root() + "FILE0001.AVI", temp.Root() + "GONE0001.AVI");
     EXPECT_FALSE(library.SelectClip(0));
     EXPECT_EQ(views.log, (std::vector<std::string>{"map.pathdrived_delete()", "map.path_delete()"}));
     EXPECT_EQ(library.GpsBlockLength(), 0u);
@@ -155,7 +177,7 @@ TEST_F(Telemetry, RedrawDrivenPathSendsTheFixesBeforeThePlayTime)
     for (const auto& c : cases) {
         library.SelectClip(c.clip);
         views.log.clear();
-        EXPECT_TRUE(library.RedrawDrivenPath(c.t));
+        library.RedrawDrivenPath(c.t);
         ASSERT_FALSE(views.log.empty());
         EXPECT_EQ(views.log[0], "map.pathdrived_delete()");
         EXPECT_EQ(views.Calls("map.pathdrived_plot").size(), c.statements) << c.clip << " " << c.t;
@@ -163,16 +185,16 @@ TEST_F(Telemetry, RedrawDrivenPathSendsTheFixesBeforeThePlayTime)
     EXPECT_EQ(views.Calls("map.pathdrived_plot").front(), "map.pathdrived_plot(25.041667,121.500000)");
 }
 
-TEST_F(Telemetry, ShowTelemetryAtSkipsTheIndexShownLastExceptZero)
+TEST_F(Telemetry, TheIndexShownLastIsSkippedExceptZero)
 {
     AddClip("FILE0001.AVI", Track(60), {{1, 2, 3}});
     library.SelectClip(0);
     views.log.clear();
 
-    EXPECT_EQ(library.ShowTelemetryAt(0, true, true), 1);
-    EXPECT_EQ(library.ShowTelemetryAt(999, true, true), 1);
-    EXPECT_EQ(library.ShowTelemetryAt(1000, false, true), 1);
-    EXPECT_EQ(library.ShowTelemetryAt(1999, false, true), 1);
+    EXPECT_EQ(ShowAt(0, true, true), 1);
+    EXPECT_EQ(ShowAt(999, true, true), 1);
+    EXPECT_EQ(ShowAt(1000, false, true), 1);
+    EXPECT_EQ(ShowAt(1999, false, true), 1);
     EXPECT_EQ(views.log, (std::vector<std::string>{
                              "curve.SetStopped 0", "curve.SetPlayTime 0",
                              "compass.SetHeading 20", "speed.SetSpeed 1 0",
@@ -186,13 +208,13 @@ TEST_F(Telemetry, ShowTelemetryAtSkipsTheIndexShownLastExceptZero)
 
     // Beyond the block: the grey rose and no speed.
     views.log.clear();
-    EXPECT_EQ(library.ShowTelemetryAt(61000, false, true), 0);
-    EXPECT_EQ(library.ShowTelemetryAt(-5000, false, true), 0);
+    EXPECT_EQ(ShowAt(61000, false, true), 0);
+    EXPECT_EQ(ShowAt(-5000, false, true), 0);
     EXPECT_EQ(views.log, (std::vector<std::string>{"compass.SetFrame 0", "speed.SetSpeed 0 0",
                                                    "compass.SetFrame 0", "speed.SetSpeed 0 0"}));
 }
 
-TEST_F(Telemetry, ShowTelemetryAtWithoutAFixOrAPosition)
+TEST_F(Telemetry, WithoutAFixOrAPosition)
 {
     std::vector<GpsRecord> gps = Track(5);
     gps[1].status = 0;
@@ -202,10 +224,10 @@ TEST_F(Telemetry, ShowTelemetryAtWithoutAFixOrAPosition)
     library.SelectClip(0);
     views.log.clear();
 
-    EXPECT_EQ(library.ShowTelemetryAt(1500, true, true), 0); // no fix; curve has no data
-    EXPECT_EQ(library.ShowTelemetryAt(2500, true, true), 0); // fix without a usable position
-    EXPECT_EQ(library.ShowTelemetryAt(3500, true, true), 0);
-    EXPECT_EQ(library.ShowTelemetryAt(4500, true, false), 1); // map switched off
+    EXPECT_EQ(ShowAt(1500, true, true), 0); // no fix; curve has no data
+    EXPECT_EQ(ShowAt(2500, true, true), 0); // fix without a usable position
+    EXPECT_EQ(ShowAt(3500, true, true), 0);
+    EXPECT_EQ(ShowAt(4500, true, false), 1); // map switched off
     EXPECT_EQ(views.log, (std::vector<std::string>{
                              "compass.SetFrame 0", "speed.SetSpeed 0 0",
                              "compass.SetHeading 20", "speed.SetSpeed 1 2",
@@ -219,13 +241,56 @@ TEST_F(Telemetry, TheIndexShownLastSurvivesAClipChange)
     AddClip("FILE0001.AVI", Track(10), {});
     AddClip("FILE0002.AVI", Track(10), {});
     library.SelectClip(0);
-    library.ShowTelemetryAt(3000, false, true);
+    ShowAt(3000, false, true);
     library.SelectClip(1);
     views.log.clear();
-    EXPECT_EQ(library.ShowTelemetryAt(3200, false, true), 1);
+    EXPECT_EQ(ShowAt(3200, false, true), 1);
     EXPECT_TRUE(views.log.empty());
-    EXPECT_EQ(library.ShowTelemetryAt(4000, false, true), 1);
+    EXPECT_EQ(ShowAt(4000, false, true), 1);
     EXPECT_EQ(views.log.size(), 3u);
+}
+
+TEST_F(Telemetry, TheComputationTellsNoViewAndSaysWhatEachShows)
+{
+    AddClip("FILE0001.AVI", Track(60), {{1, 2, 3}});
+    library.SelectClip(0);
+    views.log.clear();
+
+    const TelemetryAt at = library.TelemetryAtTime(1500, {true, true}, 0);
+    EXPECT_TRUE(views.log.empty());
+    EXPECT_EQ(at.timeMs, 1500);
+    EXPECT_FALSE(at.sliderPosition);
+    ASSERT_TRUE(at.gps);
+    EXPECT_EQ(at.gps->index, 1);
+    EXPECT_EQ(at.gps->speedKmh, 1);
+    EXPECT_EQ(at.gps->headingDegrees, 20);
+    ASSERT_TRUE(at.gps->position);
+    EXPECT_DOUBLE_EQ(at.gps->position->latitude, 25.035);
+    EXPECT_DOUBLE_EQ(at.gps->position->longitude, 121.3);
+    EXPECT_FALSE(at.gpsShownAlready);
+    EXPECT_EQ(at.gpsIndexShownLast, 1);
+    EXPECT_EQ(at.curveTimeMs, 1500);
+    EXPECT_TRUE(at.GpsInColour());
+    ASSERT_TRUE(at.MapMarker());
+
+    // The same record again: shown already, the indicator stays in colour, the marker stays.
+    const TelemetryAt again = library.TelemetryAtTime(1900, {true, true}, at.gpsIndexShownLast);
+    EXPECT_TRUE(again.gpsShownAlready);
+    EXPECT_EQ(again.gpsIndexShownLast, 1);
+    EXPECT_TRUE(again.GpsInColour());
+    EXPECT_FALSE(again.MapMarker());
+
+    // Switched off: no curve time, no marker.
+    const TelemetryAt off = library.TelemetryAtTime(2500, {false, false}, 0);
+    EXPECT_FALSE(off.curveTimeMs);
+    EXPECT_FALSE(off.MapMarker());
+    EXPECT_TRUE(off.GpsInColour());
+
+    // Beyond the block: no fix; the index shown last is kept.
+    const TelemetryAt beyond = library.TelemetryAtTime(61000, {true, true}, 7);
+    EXPECT_FALSE(beyond.gps);
+    EXPECT_FALSE(beyond.GpsInColour());
+    EXPECT_EQ(beyond.gpsIndexShownLast, 7);
 }
 
 TEST_F(Telemetry, NoGpsBlockShowsNoHeadingAndNoSpeed)
@@ -233,7 +298,7 @@ TEST_F(Telemetry, NoGpsBlockShowsNoHeadingAndNoSpeed)
     AddClip("FILE0001.AVI", {}, {{1, 1, 1}});
     library.SelectClip(0);
     views.log.clear();
-    EXPECT_EQ(library.ShowTelemetryAt(0, true, true), 0);
+    EXPECT_EQ(ShowAt(0, true, true), 0);
     EXPECT_EQ(views.log, (std::vector<std::string>{"curve.SetStopped 0", "curve.SetPlayTime 0",
                                                    "compass.SetFrame 0", "speed.SetSpeed 0 0"}));
 }
@@ -243,12 +308,15 @@ TEST_F(Telemetry, CurrentClipSizeMovesTheCurrentClipIntoRange)
     int width = 0;
     int height = 0;
     EXPECT_EQ(library.CurrentClipSize(&width, &height), 0);
-    for (int i = 0; i < 5; ++i)
-        AddClip("FILE000" + std::to_string(i) + ".AVI", {}, {}).info.width = static_cast<uint16_t>(100 + i);
+    for (int i = 0; i < 5; ++i) {
+        ClipEntry clip = WriteClip("FILE000" + std::to_string(i) + ".AVI", {}, {});
+        clip.info.width = static_cast<uint16_t>(100 + i);
+        library.AddClip(clip);
+    }
     EXPECT_EQ(library.CurrentClipSize(&width, nullptr), 0); // no current clip yet
-    library.currentClip = 7;
+    library.SetCurrentClip(7);
     EXPECT_EQ(library.CurrentClipSize(&width, &height), 1);
-    EXPECT_EQ(library.currentClip, 4);
+    EXPECT_EQ(library.CurrentClip(), 4);
     EXPECT_EQ(width, 104);
     EXPECT_EQ(height, 1080);
     EXPECT_EQ(library.CurrentClipSize(nullptr, nullptr), 1);

@@ -77,11 +77,7 @@ public:
     } clipList{*this};
 
     // The curve
-    int ClearData() override
-    {
-        log.push_back("curve.ClearData");
-        return 1;
-    }
+    void ClearData() override { log.push_back("curve.ClearData"); }
     int AddData(int count, const uint8_t* samples) override
     {
         log.push_back(FormatC("curve.AddData %d first %d", count,
@@ -90,11 +86,7 @@ public:
     }
     void UpdateTimeScale() override { log.push_back("curve.UpdateTimeScale"); }
     void SetSampleRate(double rate) override { log.push_back(FormatC("curve.SetSampleRate %g", rate)); }
-    int SetPlayTime(int32_t ms) override
-    {
-        log.push_back(FormatC("curve.SetPlayTime %d", ms));
-        return 1;
-    }
+    void SetPlayTime(int32_t ms) override { log.push_back(FormatC("curve.SetPlayTime %d", ms)); }
     void SetStopped(bool stopped) override { log.push_back(FormatC("curve.SetStopped %d", stopped)); }
     void RepaintNow() override { log.push_back("curve.RepaintNow"); }
 
@@ -118,28 +110,21 @@ public:
     } progress{*this};
 
     // The owner and its widgets
-    int SetHeading(int degrees) override
-    {
-        log.push_back(FormatC("compass.SetHeading %d", degrees));
-        return 1;
-    }
+    void SetHeading(int degrees) override { log.push_back(FormatC("compass.SetHeading %d", degrees)); }
     int SetFrame(unsigned index) override
     {
         log.push_back(FormatC("compass.SetFrame %u", index));
         return 1;
     }
-    int SetSpeed(bool show, uint16_t kmh) override
+    void SetSpeed(bool show, uint16_t kmh) override
     {
         log.push_back(FormatC("speed.SetSpeed %d %u", show, kmh));
-        return 1;
     }
     void ShowProgress(int percent, const std::string& text) override
     {
         log.push_back(FormatC("board.Show %d %s", percent, text.c_str()));
     }
     void Hide() override { log.push_back("board.Hide"); }
-    ICompass* Compass() override { return this; }
-    ISpeedReadout* SpeedReadout() override { return this; }
     IStatusBoard* StatusBoard() override { return this; }
     bool ConfirmOverwrite(const std::string& path) override
     {

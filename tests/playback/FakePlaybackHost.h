@@ -17,18 +17,13 @@
 // pumps it (the window's event loop).
 class FakePlaybackHost : public IPlaybackHost {
 public:
-    struct Posted {
-        unsigned message;
-        std::uintptr_t wParam;
-        std::uint32_t generation;
-    };
     struct Timer {
         int period;
         std::int64_t due;
     };
 
     CPlaybackControl* control = nullptr;
-    std::deque<Posted> posted;
+    std::deque<PlayerMessage> posted;
     std::map<int, Timer> timers;
     std::int64_t now = 0;
 
@@ -45,6 +40,7 @@ public:
     bool playAltShown = false;
     bool playGreyed = true;
     std::optional<bool> gpsInColour;
+    int gpsWrites = 0;
     int fitVideos = 0;
     std::vector<std::pair<std::string, std::string>> messages;
     std::optional<MediaSourceChoice> sourceAnswer;  // nullopt: the dialog is cancelled
@@ -56,9 +52,9 @@ public:
     void Pump()
     {
         while (!posted.empty()) {
-            const Posted next = posted.front();
+            const PlayerMessage next = posted.front();
             posted.pop_front();
-            control->OnPlayerMessage(next.message, next.wParam, next.generation);
+            control->OnPlayerMessage(next);
         }
     }
 
@@ -81,10 +77,7 @@ public:
 
     bool TimerRunning(int id) const { return timers.count(id) != 0; }
 
-    void PostPlayerMessage(unsigned message, std::uintptr_t wParam, std::uint32_t generation) override
-    {
-        posted.push_back({message, wParam, generation});
-    }
+    void PostPlayerMessage(const PlayerMessage& message) override { posted.push_back(message); }
     void SetTimer(int id, int periodMs) override { timers[id] = {periodMs, now + periodMs}; }
     void KillTimer(int id) override { timers.erase(id); }
     void ShowSurface(VideoSurface surface) override { Shown(surface) = true; }
@@ -107,7 +100,11 @@ public:
         playAltShown = altShown;
         playGreyed = greyed;
     }
-    void SetGpsInColour(bool inColour) override { gpsInColour = inColour; }
+    void SetGpsInColour(bool inColour) override
+    {
+        gpsInColour = inColour;
+        ++gpsWrites;
+    }
     bool CurveEnabled() override { return curveEnabled; }
     bool MapEnabled() override { return mapEnabled; }
     void ShowMessage(const std::string& text, const std::string& caption) override

@@ -29,16 +29,11 @@ public:
     // What TakeSnapshot returns; on 0 it writes "PNG" into the file, as libVLC writes PNG data.
     int snapshotResult = 0;
 
-    // Raises a libVLC event through the attached callback.
-    void Fire(libvlc_event_type_t type, std::int64_t newTime = 0)
+    // Raises an event through the attached handler.
+    void Fire(const PlayerEvent& event)
     {
-        libvlc_event_t event{};
-        event.type = type;
-        event.p_obj = this;
-        if (type == libvlc_MediaPlayerTimeChanged)
-            event.u.media_player_time_changed.new_time = newTime;
-        if (callback_)
-            callback_(&event, owner_);
+        if (handler_)
+            handler_(event, owner_);
     }
 
     bool IsLoaded() const override { return loaded; }
@@ -56,10 +51,10 @@ public:
         return 1;
     }
     void SetWindow(NativeWindow window) override { Log(FormatC("SetWindow %lu", static_cast<unsigned long>(window))); }
-    void AttachEvents(void* owner, PlayerEventCallback callback) override
+    void AttachEvents(void* owner, PlayerEventHandler handler) override
     {
         owner_ = owner;
-        callback_ = callback;
+        handler_ = handler;
     }
     void Open(const std::string& path) override
     {
@@ -85,7 +80,7 @@ public:
         playing = false;
         paused = false;
         if (wasActive)
-            Fire(libvlc_MediaPlayerStopped);
+            Fire(PlayerEvent::State(VideoPlayerState::Stopped));
     }
     std::int64_t GetLength() const override { return loaded ? length : -1; }
     std::int64_t GetTime() const override { return loaded ? 0 : -1; }
@@ -123,5 +118,5 @@ private:
     const char* name_;
     std::vector<std::string>& log_;
     void* owner_ = nullptr;
-    PlayerEventCallback callback_ = nullptr;
+    PlayerEventHandler handler_ = nullptr;
 };

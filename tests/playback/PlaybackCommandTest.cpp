@@ -25,7 +25,7 @@ TEST_F(PlaybackCommandTest, SpeedRowsClampAndReachBothPlayersAndTheLabel)
 {
     for (int i = 0; i < 12; ++i)
         control.Faster();
-    EXPECT_EQ(control.rateIndex, 17);
+    EXPECT_EQ(control.RateIndex(), 17);
     EXPECT_EQ(Calls("front.SetRate").back(), "front.SetRate 4.0");
     EXPECT_EQ(Calls("rear.SetRate").back(), "rear.SetRate 4.0");
     EXPECT_EQ(Calls("front.SetRate").size(), 12u) << "the top row re-sends its rate";
@@ -35,7 +35,7 @@ TEST_F(PlaybackCommandTest, SpeedRowsClampAndReachBothPlayersAndTheLabel)
     EXPECT_EQ(rear.marqueeText, "4.0 X");
     for (int i = 0; i < 20; ++i)
         control.Slower();
-    EXPECT_EQ(control.rateIndex, 0);
+    EXPECT_EQ(control.RateIndex(), 0);
     EXPECT_EQ(rear.marqueeText, "0.3 X");
     for (int i = 0; i < 7; ++i)
         control.Faster();
@@ -61,7 +61,7 @@ TEST_F(PlaybackCommandTest, EveryStartWritesTheLabelTwelveTimesPerPlayer)
 TEST_F(PlaybackCommandTest, LabelSizeFollowsTheClipsPictureHeight)
 {
     Clip("OTHER/MOVI0009F.MOV", 40, false, 720);
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFile, P("OTHER/MOVI0009F.MOV")};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::File, P("OTHER/MOVI0009F.MOV")};
     control.OpenSource();
     control.Faster();
     EXPECT_EQ(front.marqueeSize, 72);
@@ -97,8 +97,8 @@ TEST_F(PlaybackCommandTest, StopResetsSpeedSliderAndCurveAndHidesBothSurfaces)
     views.log.clear();
     control.StopPlayback();
     EXPECT_EQ(log, (Log{"front.Stop", "rear.Stop", "front.SetRate 1.0", "rear.SetRate 1.0"}));
-    EXPECT_EQ(control.rateIndex, 7);
-    EXPECT_EQ(control.seekTargetMs, 0);
+    EXPECT_EQ(control.RateIndex(), 7);
+    EXPECT_EQ(control.SeekTargetMs(), 0);
     EXPECT_EQ(host.slider, 0);
     EXPECT_EQ(views.log, (Log{"curve.SetPlayTime 0", "curve.SetStopped 1", "curve.RepaintNow"}));
     EXPECT_FALSE(host.frontShown);
@@ -216,7 +216,7 @@ TEST_F(UnlockTest, TheRememberedPathsFollowTheNewNames)
     EXPECT_EQ(control.UnlockChecked(&failures), 1);
     EXPECT_EQ(failures, 0);
     ASSERT_TRUE(std::filesystem::exists(P("MOVIE/MOV_0001F.MOV")));
-    EXPECT_EQ(control.lastFrontPath, P("MOVIE/MOV_0001F.MOV"));
+    EXPECT_EQ(control.LastFrontPath(), P("MOVIE/MOV_0001F.MOV"));
     // Play after stop opens the renamed files.
     log.clear();
     control.TogglePlay();
@@ -225,7 +225,7 @@ TEST_F(UnlockTest, TheRememberedPathsFollowTheNewNames)
     // The pair skip still knows the pair.
     FirstTime();
     log.clear();
-    front.Fire(libvlc_MediaPlayerEndReached);
+    front.Fire(PlayerEvent::EndReached());
     host.Pump();
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
 }

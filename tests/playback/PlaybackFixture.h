@@ -2,6 +2,7 @@
 
 #include "FakePlaybackHost.h"
 #include "FakePlayer.h"
+#include "FakeTelemetryViews.h"
 
 #include "library/ClipLibrary.h"
 #include "library/RecordingViews.h"
@@ -15,14 +16,15 @@
 #include <string>
 #include <vector>
 
-// The playback logic with fake players, a fake window with a fake clock, and the real clip
-// library over a card of real clip files in a temporary folder.
+// The playback logic with fake players, a fake window with a fake clock (and its telemetry views
+// over recording views), and the real clip library over a card of real clip files in a
+// temporary folder.
 class PlaybackFixture : public testing::Test {
 protected:
     PlaybackFixture()
     {
         library.Attach(&views.groupList, &views.clipList, &views, &views, &views);
-        library.progressView = &views.progress;
+        library.SetProgressView(&views.progress);
         host.control = &control;
         control.Initialize();
     }
@@ -62,15 +64,15 @@ protected:
     // Opens the card as a disk source through the dialog; the first clip starts at once.
     void OpenCard()
     {
-        host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, card.Root()};
+        host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, card.Root()};
         control.OpenSource();
-        ASSERT_FALSE(library.clips.empty());
+        ASSERT_FALSE(library.Empty());
     }
 
     // The first time event of the current front media, which releases the open guard.
     void FirstTime()
     {
-        front.Fire(libvlc_MediaPlayerTimeChanged, 100);
+        front.Fire(PlayerEvent::Time(100));
         host.Pump();
     }
 
@@ -99,5 +101,6 @@ protected:
     RecordingViews views;
     CClipLibrary library;
     fixture::TempDir card;
-    CPlaybackControl control{host, front, rear, library, &views};
+    FakeTelemetryViews telemetryViews{host, views};
+    CPlaybackControl control{host, telemetryViews, front, rear, library, &views};
 };

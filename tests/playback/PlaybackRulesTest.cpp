@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "MOVIEé/0001é.MOV", "MOVIEF/0001F.MOV", "MOVIER/0001R.MOV"},
         CompanionCase{"DoubleSeparator", {"MOVIEF/0001F.MOV", "MOVIER/0001R.MOV"},
                       "MOVIEF//0001F.MOV", "MOVIEF//0001F.MOV", "MOVIER//0001R.MOV"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& run) { return std::string(run.param.name); });
 
 TEST(CompanionPath, FileAtTheRootHasNoSiblingFolder)
 {

@@ -20,15 +20,14 @@ TEST_F(OpenSourceTest, StopsAndResetsTheSpeedBeforeTheDialogAndACancelKeepsItSo)
     FirstTime();
     control.OpenSource();
     EXPECT_EQ(log, (Log{"front.Stop", "rear.Stop", "front.SetRate 1.0", "rear.SetRate 1.0"}));
-    EXPECT_EQ(control.rateIndex, 7);
+    EXPECT_EQ(control.RateIndex(), 7);
     EXPECT_EQ(host.sourceDialogs, 2);
 }
 
 struct SourceCase {
     const char* name;
-    int dialogSource;
+    SourceKind kind;
     const char* path;  // relative to the card
-    int sourceKind;
     bool guard;        // the open guard is set by the open
     int ticksBeforeStart;
 };
@@ -39,11 +38,11 @@ TEST_P(OpenSourceKindTest, OpensTheChosenSourceAndPlaysItsFirstPair)
 {
     const SourceCase& c = GetParam();
     TwoPairs();
-    host.sourceAnswer = MediaSourceChoice{c.dialogSource, P(c.path)};
+    host.sourceAnswer = MediaSourceChoice{c.kind, P(c.path)};
     log.clear();
     control.OpenSource();
-    EXPECT_EQ(control.sourceKind, c.sourceKind);
-    EXPECT_EQ(control.openPending, c.guard);
+    EXPECT_EQ(control.OpenedSourceKind(), c.kind);
+    EXPECT_EQ(control.OpenPending(), c.guard);
     EXPECT_EQ(host.TimerRunning(CPlaybackControl::kOpenGuardTimer), c.guard);
     for (int tick = 0; tick < c.ticksBeforeStart; ++tick) {
         EXPECT_TRUE(Calls("front.Open").empty()) << "tick " << tick;
@@ -56,27 +55,27 @@ TEST_P(OpenSourceKindTest, OpensTheChosenSourceAndPlaysItsFirstPair)
     EXPECT_EQ(Calls("rear.SetWindow"), Log{"rear.SetWindow 12"});
     EXPECT_TRUE(host.frontShown);
     EXPECT_TRUE(host.rearShown);
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
     // The guard stays until the first time event of the new media.
     FirstTime();
-    EXPECT_FALSE(control.openPending);
+    EXPECT_FALSE(control.OpenPending());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, OpenSourceKindTest,
-    testing::Values(SourceCase{"Disk", MediaSourceChoice::kDisk, "", 0, true, 0},
+    testing::Values(SourceCase{"Disk", SourceKind::Disk, "", true, 0},
                     // A single rear file still plays its front file in front.
-                    SourceCase{"File", MediaSourceChoice::kFile, "MOVIE/MOVI0001R.MOV", 2, false, 0},
+                    SourceCase{"File", SourceKind::File, "MOVIE/MOVI0001R.MOV", false, 0},
                     // The folder's first clip starts after exactly five ticks of timer 105.
-                    SourceCase{"Folder", MediaSourceChoice::kFolder, "MOVIE", 1, true, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    SourceCase{"Folder", SourceKind::Folder, "MOVIE", true, 5}),
+    [](const auto& run) { return std::string(run.param.name); });
 
 TEST_F(OpenSourceTest, ANewOpenCancelsTheDelayedStartOfAFolder)
 {
     // Without a front player no open guard holds the second OPEN back.
     front.loaded = false;
     TwoPairs();
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFolder, P("MOVIE")};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Folder, P("MOVIE")};
     control.OpenSource();
     host.Advance(300);
     host.sourceAnswer.reset();
@@ -97,12 +96,12 @@ TEST_F(OpenSourceTest, AnEmptySourceOpensNothingAndReleasesTheGuard)
 {
     card.Write("notes.txt");
     for (const std::string& path : {card.Root(), std::string()}) {
-        host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, path};
+        host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, path};
         control.OpenSource();
-        EXPECT_FALSE(control.openPending);
+        EXPECT_FALSE(control.OpenPending());
         EXPECT_FALSE(host.TimerRunning(CPlaybackControl::kOpenGuardTimer));
     }
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFile, card.Root() + "notes.txt"};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::File, card.Root() + "notes.txt"};
     control.OpenSource();
     host.Advance(1000);
     EXPECT_TRUE(Calls("front.Open").empty());
@@ -123,9 +122,9 @@ TEST_F(OpenSourceTest, AFileWithoutAFrontWindowLoadsButPlaysNothing)
 {
     TwoPairs();
     host.frontWindow = false;
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kFile, P("MOVIE/MOVI0001F.MOV")};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::File, P("MOVIE/MOVI0001F.MOV")};
     control.OpenSource();
-    EXPECT_EQ(library.clips.size(), 1u);
+    EXPECT_EQ(library.Clips().size(), 1u);
     EXPECT_TRUE(Calls("front.Open").empty());
 }
 
@@ -151,7 +150,7 @@ TEST_F(ListStartTest, EitherEntryOfAPairPlaysFrontInFrontAndRearBehind)
         const std::string pair = entry < 2 ? "1" : "2";
         EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI000" + pair + "F.MOV")});
         EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI000" + pair + "R.MOV")});
-        EXPECT_EQ(library.currentClip, entry);
+        EXPECT_EQ(library.CurrentClip(), entry);
         FirstTime();
         log.clear();
     }
@@ -159,10 +158,10 @@ TEST_F(ListStartTest, EitherEntryOfAPairPlaysFrontInFrontAndRearBehind)
 
 TEST_F(ListStartTest, AGroupStartsItsFirstClip)
 {
-    ASSERT_EQ(library.groups.size(), 2u);
+    ASSERT_EQ(library.Groups().size(), 2u);
     control.OnGroupActivate(1);
     host.Advance(200);
-    EXPECT_EQ(library.currentClip, library.groups[1].firstClip);
+    EXPECT_EQ(library.CurrentClip(), library.Groups()[1].firstClip);
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
 }
 
@@ -181,7 +180,7 @@ TEST_F(ListStartTest, ActivationsThatStartNothing)
             control.OnGroupActivate(c.index);
         host.Advance(1000);
         EXPECT_TRUE(Calls("front.Open").empty()) << c.name;
-        EXPECT_FALSE(control.openPending) << c.name;
+        EXPECT_FALSE(control.OpenPending()) << c.name;
     }
 }
 
@@ -190,12 +189,12 @@ TEST_F(ListStartTest, ASecondActivationOrOpenDuringTheWaitStartsNoSecondClip)
     control.OnFileActivate(2);
     host.Advance(100);
     control.OnFileActivate(0);
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, card.Root()};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, card.Root()};
     control.OpenSource();
     EXPECT_EQ(host.sourceDialogs, 1) << "OPEN is ignored while a start is under way";
     host.Advance(1000);
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
-    EXPECT_EQ(library.currentClip, 2);
+    EXPECT_EQ(library.CurrentClip(), 2);
 }
 
 TEST_F(ListStartTest, TheGuardHoldsUntilTheFirstTimeEventOrOneHundredSeconds)
@@ -210,7 +209,7 @@ TEST_F(ListStartTest, TheGuardHoldsUntilTheFirstTimeEventOrOneHundredSeconds)
     host.Advance(200);
     EXPECT_EQ(Calls("front.Open").size(), 1u);
     host.Advance(200);  // timer 106 has fired by now
-    EXPECT_FALSE(control.openPending);
+    EXPECT_FALSE(control.OpenPending());
     control.OnFileActivate(0);
     host.Advance(200);
     EXPECT_EQ(Calls("front.Open").size(), 2u);
@@ -220,9 +219,9 @@ TEST_F(ListStartTest, APlayerErrorReleasesTheGuardAndShowsItsBox)
 {
     control.OnFileActivate(2);
     host.Advance(200);
-    front.Fire(libvlc_MediaPlayerEncounteredError);
+    front.Fire(PlayerEvent::Error());
     host.Pump();
-    EXPECT_FALSE(control.openPending);
+    EXPECT_FALSE(control.OpenPending());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].first, LoadPlatformString(102));
     control.OnFileActivate(0);
@@ -234,28 +233,28 @@ TEST_F(ListStartTest, WithoutAFrontPlayerNoGuardIsSet)
 {
     front.loaded = false;
     control.OnFileActivate(2);
-    EXPECT_FALSE(control.openPending);
+    EXPECT_FALSE(control.OpenPending());
     host.Advance(200);
     control.OnFileActivate(0);
     host.Advance(200);
-    EXPECT_FALSE(control.openPending);
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_FALSE(control.OpenPending());
+    EXPECT_EQ(library.CurrentClip(), 0);
     // OPEN during a wait cancels the start it would otherwise race with.
     control.OnFileActivate(3);
     host.sourceAnswer.reset();
     control.OpenSource();
     host.Advance(1000);
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
 }
 
 TEST_F(ListStartTest, AnOldEndOfClipDoesNotSkipTheChosenClip)
 {
     // The end of the playing clip is raised just before the user picks another one.
-    front.Fire(libvlc_MediaPlayerEndReached);
+    front.Fire(PlayerEvent::EndReached());
     control.OnFileActivate(2);
     host.Advance(200);
     host.Pump();
-    EXPECT_EQ(library.currentClip, 2);
+    EXPECT_EQ(library.CurrentClip(), 2);
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
 }
 
@@ -265,7 +264,7 @@ TEST_F(ListStartTest, StopDuringTheWaitStartsNothing)
     control.StopPlayback();
     host.Advance(1000);
     EXPECT_TRUE(Calls("front.Open").empty());
-    EXPECT_FALSE(control.openPending);
+    EXPECT_FALSE(control.OpenPending());
 }
 
 } // namespace

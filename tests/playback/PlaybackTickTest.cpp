@@ -6,80 +6,114 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class PlayerCallbackTest : public PlaybackFixture {};
+class PlayerCallbackTest : public PlaybackFixture {
+protected:
+    // A seek to ms asked for through the slider (a length of 1000 s makes a slider step 1 s).
+    void AskSeek(std::int64_t ms)
+    {
+        front.length = 1000000;
+        control.OnSeek(static_cast<int>(ms / 1000), false);
+        ASSERT_EQ(control.SeekTargetMs(), ms);
+    }
+};
 
 TEST_F(PlayerCallbackTest, FrontEventsBecomePostedMessagesWithTheirGeneration)
 {
     const struct {
-        libvlc_event_type_t type;
-        unsigned message;  // 0: nothing posted
+        const char* name;
+        PlayerEvent event;
+        unsigned message;  // of the posted message on the window's queue; 0: nothing posted
         std::uintptr_t wParam;
     } cases[] = {
-        {libvlc_MediaPlayerOpening, UM_PLAYER_STATE, 1},
-        {libvlc_MediaPlayerPlaying, UM_PLAYER_STATE, 3},
-        {libvlc_MediaPlayerPaused, UM_PLAYER_STATE, 4},
-        {libvlc_MediaPlayerStopped, UM_PLAYER_STATE, 5},
-        {libvlc_MediaPlayerEndReached, UM_PLAYER_END, 1},
-        {libvlc_MediaPlayerEncounteredError, UM_PLAYER_ERROR, 1},
-        {libvlc_MediaPlayerTimeChanged, UM_PLAYER_TIME, 0x1234},
-        {libvlc_MediaPlayerPositionChanged, 0, 0},
-        {libvlc_MediaPlayerBuffering, 0, 0},
+        {"opening", PlayerEvent::State(VideoPlayerState::Opening), UM_PLAYER_STATE, 1},
+        {"playing", PlayerEvent::State(VideoPlayerState::Playing), UM_PLAYER_STATE, 3},
+        {"paused", PlayerEvent::State(VideoPlayerState::Paused), UM_PLAYER_STATE, 4},
+        {"stopped", PlayerEvent::State(VideoPlayerState::Stopped), UM_PLAYER_STATE, 5},
+        {"end", PlayerEvent::EndReached(), UM_PLAYER_END, 1},
+        {"error", PlayerEvent::Error(), UM_PLAYER_ERROR, 1},
+        {"time", PlayerEvent::Time(0x1234), UM_PLAYER_TIME, 0x1234},
+        {"buffering", PlayerEvent::State(VideoPlayerState::Buffering), 0, 0},
+        {"idle", PlayerEvent::State(VideoPlayerState::Idle), 0, 0},
     };
     log.clear();
     for (const auto& c : cases) {
         host.posted.clear();
-        front.Fire(c.type, 0x1234);
+        front.Fire(c.event);
         if (c.message == 0) {
-            EXPECT_TRUE(host.posted.empty()) << c.type;
+            EXPECT_TRUE(host.posted.empty()) << c.name;
             continue;
         }
-        ASSERT_EQ(host.posted.size(), 1u) << c.type;
-        EXPECT_EQ(host.posted[0].message, c.message) << c.type;
-        EXPECT_EQ(host.posted[0].wParam, c.wParam) << c.type;
-        EXPECT_EQ(host.posted[0].generation, control.FrontGeneration()) << c.type;
+        ASSERT_EQ(host.posted.size(), 1u) << c.name;
+        EXPECT_EQ(host.posted[0].side, PlayerSide::Front) << c.name;
+        EXPECT_EQ(host.posted[0].event.kind, c.event.kind) << c.name;
+        const std::optional<PlayerWindowMessage> wire = ToWindowMessage(host.posted[0]);
+        ASSERT_TRUE(wire) << c.name;
+        EXPECT_EQ(wire->number, c.message) << c.name;
+        EXPECT_EQ(wire->wParam, c.wParam) << c.name;
+        EXPECT_EQ(wire->generation, control.FrontGeneration()) << c.name;
+        // The window hands back the same typed message.
+        const std::optional<PlayerMessage> back = PlayerMessageOf(wire->number, wire->wParam, wire->generation);
+        ASSERT_TRUE(back) << c.name;
+        EXPECT_EQ(back->side, PlayerSide::Front) << c.name;
+        EXPECT_EQ(back->event.kind, c.event.kind) << c.name;
+        EXPECT_EQ(back->event.state, host.posted[0].event.state) << c.name;
+        EXPECT_EQ(back->event.timeMs, host.posted[0].event.timeMs) << c.name;
+        EXPECT_EQ(back->generation, control.FrontGeneration()) << c.name;
     }
     EXPECT_TRUE(log.empty()) << "a callback calls no player operation";
 }
 
 TEST_F(PlayerCallbackTest, TheTimeTravelsAsItsLow32Bits)
 {
-    front.Fire(libvlc_MediaPlayerTimeChanged, 0x100000005LL);
+    front.Fire(PlayerEvent::Time(0x100000005LL));
     ASSERT_EQ(host.posted.size(), 1u);
-    EXPECT_EQ(host.posted[0].wParam, 5u);
+    EXPECT_EQ(host.posted[0].event.timeMs, 5);
+    EXPECT_EQ(ToWindowMessage(host.posted[0])->wParam, 5u);
+}
+
+TEST_F(PlayerCallbackTest, OtherWindowMessagesAreNoPlayerMessages)
+{
+    for (unsigned number : {unsigned{UM_SEEK}, unsigned{UM_GROUP_ACTIVATE}, unsigned{UM_LANGUAGE_CHANGED}, 0u})
+        EXPECT_FALSE(PlayerMessageOf(number, 1, 1)) << number;
+    EXPECT_FALSE(PlayerMessageOf(UM_PLAYER_STATE, 8, 1)) << "no such state";
+    EXPECT_FALSE(ToWindowMessage({PlayerSide::Rear, PlayerEvent::Error(), 1}));
 }
 
 TEST_F(PlayerCallbackTest, NoTimeIsPostedWhileASeekIsPendingAndOpeningPausedEndClearIt)
 {
-    for (libvlc_event_type_t clearing :
-         {libvlc_MediaPlayerOpening, libvlc_MediaPlayerPaused, libvlc_MediaPlayerEndReached}) {
-        control.seekTargetMs = 5000;
-        front.Fire(libvlc_MediaPlayerTimeChanged, 100);
+    for (const PlayerEvent& clearing :
+         {PlayerEvent::State(VideoPlayerState::Opening), PlayerEvent::State(VideoPlayerState::Paused),
+          PlayerEvent::EndReached()}) {
+        AskSeek(5000);
+        front.Fire(PlayerEvent::Time(100));
         EXPECT_TRUE(host.posted.empty());
         front.Fire(clearing);
-        EXPECT_EQ(control.seekTargetMs, 0) << clearing;
+        EXPECT_EQ(control.SeekTargetMs(), 0) << static_cast<int>(clearing.state);
         host.posted.clear();
     }
-    control.seekTargetMs = 5000;
-    front.Fire(libvlc_MediaPlayerStopped);
-    EXPECT_EQ(control.seekTargetMs, 5000);
+    AskSeek(5000);
+    front.Fire(PlayerEvent::State(VideoPlayerState::Stopped));
+    EXPECT_EQ(control.SeekTargetMs(), 5000);
 }
 
 TEST_F(PlayerCallbackTest, TheRearForwardsPlayingItsTimeAndItsEndOnly)
 {
-    for (libvlc_event_type_t type :
-         {libvlc_MediaPlayerOpening, libvlc_MediaPlayerPaused, libvlc_MediaPlayerEncounteredError,
-          libvlc_MediaPlayerStopped})
-        rear.Fire(type);
+    for (const PlayerEvent& event :
+         {PlayerEvent::State(VideoPlayerState::Opening), PlayerEvent::State(VideoPlayerState::Paused),
+          PlayerEvent::Error(), PlayerEvent::State(VideoPlayerState::Stopped)})
+        rear.Fire(event);
     EXPECT_TRUE(host.posted.empty());
-    rear.Fire(libvlc_MediaPlayerPlaying);
-    rear.Fire(libvlc_MediaPlayerTimeChanged, 750);
-    rear.Fire(libvlc_MediaPlayerEndReached);
+    rear.Fire(PlayerEvent::State(VideoPlayerState::Playing));
+    rear.Fire(PlayerEvent::Time(750));
+    rear.Fire(PlayerEvent::EndReached());
     ASSERT_EQ(host.posted.size(), 3u);
-    EXPECT_EQ(host.posted[0].message, UM_REAR_PLAYER_STATE);
-    EXPECT_EQ(host.posted[0].wParam, 3u);
-    EXPECT_EQ(host.posted[1].message, UM_REAR_PLAYER_TIME);
-    EXPECT_EQ(host.posted[1].wParam, 750u);
-    EXPECT_EQ(host.posted[2].message, UM_REAR_PLAYER_END);
+    for (const PlayerMessage& posted : host.posted)
+        EXPECT_EQ(posted.side, PlayerSide::Rear);
+    EXPECT_EQ(ToWindowMessage(host.posted[0])->number, UM_REAR_PLAYER_STATE);
+    EXPECT_EQ(ToWindowMessage(host.posted[0])->wParam, 3u);
+    EXPECT_EQ(ToWindowMessage(host.posted[1])->number, UM_REAR_PLAYER_TIME);
+    EXPECT_EQ(ToWindowMessage(host.posted[1])->wParam, 750u);
+    EXPECT_EQ(ToWindowMessage(host.posted[2])->number, UM_REAR_PLAYER_END);
     EXPECT_EQ(host.posted[2].generation, control.RearGeneration());
 }
 
@@ -95,7 +129,7 @@ protected:
 
 TEST_F(TimeEventTest, MovesTheSliderAndTheTelemetry)
 {
-    front.Fire(libvlc_MediaPlayerTimeChanged, 15000);
+    front.Fire(PlayerEvent::Time(15000));
     host.Pump();
     EXPECT_EQ(host.slider, 250);
     EXPECT_EQ(host.gpsInColour, true);
@@ -103,14 +137,49 @@ TEST_F(TimeEventTest, MovesTheSliderAndTheTelemetry)
     EXPECT_EQ(LastView("curve.SetPlayTime"), "curve.SetPlayTime 15000");
     // A media whose length libVLC does not know yet puts the slider at 0.
     front.length = 0;
-    front.Fire(libvlc_MediaPlayerTimeChanged, 15000);
+    front.Fire(PlayerEvent::Time(15000));
     host.Pump();
     EXPECT_EQ(host.slider, 0);
 }
 
+TEST_F(TimeEventTest, OneTimeEventTellsEveryViewOnceInOneCall)
+{
+    const int sliderWrites = host.sliderWrites;
+    const int gpsWrites = host.gpsWrites;
+    views.log.clear();
+    telemetryViews.calls = 0;
+    front.Fire(PlayerEvent::Time(15000));
+    host.Pump();
+    EXPECT_EQ(telemetryViews.calls, 1);
+    EXPECT_EQ(host.sliderWrites - sliderWrites, 1);
+    EXPECT_EQ(host.gpsWrites - gpsWrites, 1);
+    EXPECT_EQ(views.Calls("speed."), Log{"speed.SetSpeed 1 42"});
+    EXPECT_EQ(views.Calls("compass."), Log{"compass.SetHeading 0"});
+    EXPECT_EQ(views.Calls("curve.SetPlayTime"), Log{"curve.SetPlayTime 15000"});
+    EXPECT_EQ(views.Calls("map."), Log{"map.ShowPosition 25.0250 121.3000"});
+    EXPECT_EQ(host.slider, 250);
+    EXPECT_EQ(host.gpsInColour, true);
+    ASSERT_TRUE(telemetryViews.last);
+    EXPECT_EQ(telemetryViews.last->timeMs, 15000);
+    EXPECT_EQ(telemetryViews.last->sliderPosition, 250);
+}
+
+TEST_F(TimeEventTest, SwitchedOffCurveAndMapAreLeftAlone)
+{
+    host.curveEnabled = false;
+    host.mapEnabled = false;
+    views.log.clear();
+    front.Fire(PlayerEvent::Time(15000));
+    host.Pump();
+    EXPECT_TRUE(views.Calls("curve.").empty());
+    EXPECT_TRUE(views.Calls("map.").empty());
+    EXPECT_EQ(views.Calls("speed."), Log{"speed.SetSpeed 1 42"});
+    EXPECT_EQ(host.gpsInColour, true);
+}
+
 TEST_F(TimeEventTest, NoSliderUpdateWhileASeekIsPendingOrTheUserDrags)
 {
-    front.Fire(libvlc_MediaPlayerTimeChanged, 3000);  // posted before the seek was asked for
+    front.Fire(PlayerEvent::Time(3000));  // posted before the seek was asked for
     control.OnSeek(750, true);
     const int writes = host.sliderWrites;
     host.Pump();
@@ -119,20 +188,20 @@ TEST_F(TimeEventTest, NoSliderUpdateWhileASeekIsPendingOrTheUserDrags)
 
     host.Advance(500);  // timer 103 applies the seek
     host.dragging = true;
-    front.Fire(libvlc_MediaPlayerTimeChanged, 45500);
+    front.Fire(PlayerEvent::Time(45500));
     host.Pump();
     EXPECT_EQ(host.sliderWrites, writes);
     EXPECT_EQ(LastView("curve.SetPlayTime"), "curve.SetPlayTime 45500");
     host.dragging = false;
-    front.Fire(libvlc_MediaPlayerTimeChanged, 46000);
+    front.Fire(PlayerEvent::Time(46000));
     host.Pump();
     EXPECT_EQ(host.slider, 766);
 }
 
 TEST_F(TimeEventTest, MessagesOfAStoppedOrReplacedMediaAreDropped)
 {
-    front.Fire(libvlc_MediaPlayerTimeChanged, 15000);
-    front.Fire(libvlc_MediaPlayerPlaying);
+    front.Fire(PlayerEvent::Time(15000));
+    front.Fire(PlayerEvent::State(VideoPlayerState::Playing));
     control.StopPlayback();
     host.slider = -1;
     host.Pump();
@@ -143,16 +212,16 @@ TEST_F(TimeEventTest, MessagesOfAStoppedOrReplacedMediaAreDropped)
 
 TEST_F(TimeEventTest, PlayerStateSetsThePlayButtonAndGreysTheGpsIndicator)
 {
-    front.Fire(libvlc_MediaPlayerTimeChanged, 15000);
-    front.Fire(libvlc_MediaPlayerPlaying);
+    front.Fire(PlayerEvent::Time(15000));
+    front.Fire(PlayerEvent::State(VideoPlayerState::Playing));
     host.Pump();
     EXPECT_TRUE(host.playAltShown);
     EXPECT_FALSE(host.playGreyed);
     EXPECT_EQ(host.gpsInColour, true);
-    front.Fire(libvlc_MediaPlayerOpening);
+    front.Fire(PlayerEvent::State(VideoPlayerState::Opening));
     host.Pump();
     EXPECT_EQ(host.gpsInColour, false);
-    front.Fire(libvlc_MediaPlayerPaused);
+    front.Fire(PlayerEvent::State(VideoPlayerState::Paused));
     host.Pump();
     EXPECT_FALSE(host.playAltShown);
 }
@@ -177,7 +246,7 @@ TEST_F(SeekTest, TargetDividesTheLengthFirst)
     for (const auto& c : cases) {
         front.length = c.length;
         control.OnSeek(c.position, false);
-        EXPECT_EQ(control.seekTargetMs, c.target) << c.length << " " << c.position;
+        EXPECT_EQ(control.SeekTargetMs(), c.target) << c.length << " " << c.position;
     }
 }
 
@@ -192,7 +261,7 @@ TEST_F(SeekTest, UmSeekShowsTheTelemetryAtOnceAndTimer103AppliesTheLastTarget)
     log.clear();
     host.Advance(500);
     EXPECT_EQ(log, (Log{"front.SetTime 45000", "rear.SetTime 45000"}));
-    EXPECT_EQ(control.seekTargetMs, 0);
+    EXPECT_EQ(control.SeekTargetMs(), 0);
     EXPECT_FALSE(views.Calls("map.pathdrived").empty());
     log.clear();
     host.Advance(500);
@@ -210,7 +279,7 @@ protected:
     void End()
     {
         log.clear();
-        front.Fire(libvlc_MediaPlayerEndReached);
+        front.Fire(PlayerEvent::EndReached());
         host.Pump();
     }
 };
@@ -220,9 +289,9 @@ TEST_F(EndOfClipTest, TheRearEntryOfAPairIsSkipped)
     End();
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0002F.MOV")});
     EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI0002R.MOV")});
-    EXPECT_EQ(library.currentClip, 2);
-    EXPECT_EQ(control.lastFrontPath, P("MOVIE/MOVI0002F.MOV"));
-    EXPECT_FALSE(control.openPending) << "no guard for the next clip";
+    EXPECT_EQ(library.CurrentClip(), 2);
+    EXPECT_EQ(control.LastFrontPath(), P("MOVIE/MOVI0002F.MOV"));
+    EXPECT_FALSE(control.OpenPending()) << "no guard for the next clip";
 }
 
 TEST_F(EndOfClipTest, TheEndOfTheLastClipWrapsToTheFirstWithoutRefreshingTheLabel)
@@ -237,7 +306,7 @@ TEST_F(EndOfClipTest, TheEndOfTheLastClipWrapsToTheFirstWithoutRefreshingTheLabe
     EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI0001R.MOV")});
     EXPECT_EQ(log[0], "front.Stop");
     EXPECT_EQ(log[1], "rear.Stop");
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
     host.Advance(5000);
     EXPECT_EQ(front.marqueeWrites, frontWrites);
     EXPECT_EQ(rear.marqueeWrites, rearWrites);
@@ -252,7 +321,7 @@ TEST_F(EndOfClipTest, LoopOffHoldsTheFirstPictureOfBothPlayers)
 {
     control.ToggleAutoPlayNext();
     control.Faster();
-    rear.Fire(libvlc_MediaPlayerPlaying);
+    rear.Fire(PlayerEvent::State(VideoPlayerState::Playing));
     host.Pump();
     End();
     EXPECT_EQ(log, (Log{"front.Stop", "front.SetRate 1.0", "front.Play", "rear.Stop",
@@ -265,18 +334,18 @@ TEST_F(EndOfClipTest, LoopOffHoldsTheFirstPictureOfBothPlayers)
     EXPECT_EQ(front.rate, 1.0f);
     EXPECT_EQ(rear.rate, 1.0f);
     host.Advance(1000);
-    front.Fire(libvlc_MediaPlayerPlaying);
-    rear.Fire(libvlc_MediaPlayerPlaying);
-    front.Fire(libvlc_MediaPlayerTimeChanged, 0);
-    rear.Fire(libvlc_MediaPlayerTimeChanged, 0);
+    front.Fire(PlayerEvent::State(VideoPlayerState::Playing));
+    rear.Fire(PlayerEvent::State(VideoPlayerState::Playing));
+    front.Fire(PlayerEvent::Time(0));
+    rear.Fire(PlayerEvent::Time(0));
     host.Pump();
     EXPECT_TRUE(Calls("front.Pause").empty());
     EXPECT_TRUE(Calls("rear.Pause").empty());
-    rear.Fire(libvlc_MediaPlayerTimeChanged, 250);
+    rear.Fire(PlayerEvent::Time(250));
     host.Pump();
     EXPECT_EQ(Calls("rear.Pause").size(), 1u);
     EXPECT_TRUE(Calls("front.Pause").empty());
-    front.Fire(libvlc_MediaPlayerTimeChanged, 250);
+    front.Fire(PlayerEvent::Time(250));
     host.Pump();
     EXPECT_EQ(Calls("front.Pause").size(), 1u);
     EXPECT_EQ(front.rate, 1.2f);
@@ -284,8 +353,8 @@ TEST_F(EndOfClipTest, LoopOffHoldsTheFirstPictureOfBothPlayers)
     // The held front stays at the start on the slider.
     EXPECT_EQ(host.slider, 0);
     // Once only.
-    front.Fire(libvlc_MediaPlayerTimeChanged, 500);
-    rear.Fire(libvlc_MediaPlayerTimeChanged, 500);
+    front.Fire(PlayerEvent::Time(500));
+    rear.Fire(PlayerEvent::Time(500));
     host.Pump();
     EXPECT_EQ(Calls("front.Pause").size(), 1u);
     EXPECT_EQ(Calls("rear.Pause").size(), 1u);
@@ -296,9 +365,9 @@ TEST_F(EndOfClipTest, AClipWithoutRearKeepsTheRearAtTheChosenSpeed)
     Clip("MOVIE/MOVI0003.AVI", 50);
     Clip("MOVIE/MOVI0004F.MOV", 55);
     Clip("MOVIE/MOVI0004R.MOV", 55);
-    host.sourceAnswer = MediaSourceChoice{MediaSourceChoice::kDisk, card.Root()};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, card.Root()};
     control.OpenSource();
-    ASSERT_EQ(library.clips.size(), 7u);
+    ASSERT_EQ(library.Clips().size(), 7u);
     for (int i = 0; i < 10; ++i)
         control.Faster();
     End();  // 1F -> 2F
@@ -315,10 +384,10 @@ TEST_F(EndOfClipTest, AClipWithoutRearKeepsTheRearAtTheChosenSpeed)
 TEST_F(EndOfClipTest, TheRearEndChangesNothing)
 {
     log.clear();
-    rear.Fire(libvlc_MediaPlayerEndReached);
+    rear.Fire(PlayerEvent::EndReached());
     host.Pump();
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(library.currentClip, 0);
+    EXPECT_EQ(library.CurrentClip(), 0);
 }
 
 } // namespace

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-void PlayerEventQueue::Callback(const libvlc_event_t* event, void* queue)
+bool SameEvent(const PlayerEvent& event, const PlayerEvent& like)
+{
+    return event.kind == like.kind &&
+           (event.kind != PlayerEvent::Kind::StateChanged || event.state == like.state);
+}
+
+void PlayerEventQueue::Handler(const PlayerEvent& event, void* queue)
 {
     auto* self = static_cast<PlayerEventQueue*>(queue);
-    PlayerEvent copy{event->type, 0};
-    if (event->type == libvlc_MediaPlayerTimeChanged)
-        copy.timeMs = event->u.media_player_time_changed.new_time;
     {
         std::lock_guard lock(self->mutex);
-        self->events.push_back(copy);
+        self->events.push_back(event);
     }
     self->arrived.notify_all();
 }
@@ -31,15 +34,20 @@ std::optional<PlayerEvent> PlayerEventQueue::WaitFor(
     }
 }
 
-std::optional<PlayerEvent> PlayerEventQueue::WaitFor(int type)
+std::optional<PlayerEvent> PlayerEventQueue::WaitFor(const PlayerEvent& like)
 {
-    return WaitFor([type](const PlayerEvent& event) { return event.type == type; });
+    return WaitFor([like](const PlayerEvent& event) { return SameEvent(event, like); });
+}
+
+std::optional<PlayerEvent> PlayerEventQueue::WaitForTime()
+{
+    return WaitFor([](const PlayerEvent& event) { return event.kind == PlayerEvent::Kind::TimeChanged; });
 }
 
 std::optional<PlayerEvent> PlayerEventQueue::WaitForTimeAtLeast(std::int64_t ms)
 {
     return WaitFor([ms](const PlayerEvent& event) {
-        return event.type == libvlc_MediaPlayerTimeChanged && event.timeMs >= ms;
+        return event.kind == PlayerEvent::Kind::TimeChanged && event.timeMs >= ms;
     });
 }
 
@@ -49,9 +57,9 @@ std::vector<PlayerEvent> PlayerEventQueue::All() const
     return events;
 }
 
-int PlayerEventQueue::Count(int type) const
+int PlayerEventQueue::Count(const PlayerEvent& like) const
 {
     std::lock_guard lock(mutex);
     return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                          [type](const PlayerEvent& e) { return e.type == type; }));
+                                          [&like](const PlayerEvent& e) { return SameEvent(e, like); }));
 }

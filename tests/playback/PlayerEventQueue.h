@@ -10,27 +10,28 @@
 #include <optional>
 #include <vector>
 
-struct PlayerEvent {
-    int type = 0;
-    std::int64_t timeMs = 0;  // for time-changed events
-};
+// True for an event of the same kind as like, and for state changes of the same state.
+bool SameEvent(const PlayerEvent& event, const PlayerEvent& like);
 
-// Collects player events from libVLC's threads (Callback only copies and notifies) and lets
+// Collects a player's events from libVLC's threads (Handler only copies and notifies) and lets
 // the test thread wait for the one it needs.
 class PlayerEventQueue {
 public:
-    static void Callback(const libvlc_event_t* event, void* queue);
+    static void Handler(const PlayerEvent& event, void* queue);
 
     // Consumes events in arrival order until one matches; nullopt when none arrives in time.
     std::optional<PlayerEvent> WaitFor(const std::function<bool(const PlayerEvent&)>& match,
                                        std::chrono::seconds timeout = std::chrono::seconds(60));
-    std::optional<PlayerEvent> WaitFor(int type);
+    // Waits for an event like the given one (SameEvent).
+    std::optional<PlayerEvent> WaitFor(const PlayerEvent& like);
+    // Waits for the next time-changed event.
+    std::optional<PlayerEvent> WaitForTime();
     // Waits for a time-changed event at or after the given play time.
     std::optional<PlayerEvent> WaitForTimeAtLeast(std::int64_t ms);
 
     // Events received so far, consumed or not.
     std::vector<PlayerEvent> All() const;
-    int Count(int type) const;
+    int Count(const PlayerEvent& like) const;
 
 private:
     mutable std::mutex mutex;

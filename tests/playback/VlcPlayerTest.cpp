@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(player.IsLoaded());
-        player.AttachEvents(&events, &PlayerEventQueue::Callback);
+        player.AttachEvents(&events, &PlayerEventQueue::Handler);
     }
 
     void StartAndReach(const TestClip& clip, std::int64_t ms)
@@ -26,7 +26,7 @@ protected:
 
     std::optional<PlayerEvent> NextTime()
     {
-        return events.WaitFor(libvlc_MediaPlayerTimeChanged);
+        return events.WaitForTime();
     }
 
     int LibVlcVolume() const { return VLC_FUNCTION(libvlc_audio_get_volume)(player.MediaPlayer()); }
@@ -60,8 +60,8 @@ TEST_P(VlcPlayerClipTest, PlaysWithGrowingTimeAndTheClipsLength)
     player.Play();
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_FALSE(player.IsPaused());
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerOpening));
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPlaying));
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Opening)));
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Playing)));
 
     std::vector<std::int64_t> times;
     for (int i = 0; i < 3; ++i) {
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Clips, VlcPlayerClipTest,
                          testing::Values(ClipCase{"AviWithSound", &TestClips::avi},
                                          ClipCase{"MovSilent", &TestClips::mov},
                                          ClipCase{"NonAsciiName", &TestClips::movNonAsciiName}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& run) { return std::string(run.param.name); });
 
 TEST_F(VlcPlayerTest, SetTimeSeeksBack)
 {
@@ -87,25 +87,25 @@ TEST_F(VlcPlayerTest, SetTimeSeeksBack)
     player.SetTime(500);
     // Playing on never goes back, so an earlier time proves the seek.
     const auto event = events.WaitFor([](const PlayerEvent& e) {
-        return (e.type == libvlc_MediaPlayerTimeChanged && e.timeMs < 1500) ||
-               e.type == libvlc_MediaPlayerEndReached;
+        return (e.kind == PlayerEvent::Kind::TimeChanged && e.timeMs < 1500) ||
+               e.kind == PlayerEvent::Kind::EndReached;
     });
     ASSERT_TRUE(event);
-    EXPECT_EQ(event->type, libvlc_MediaPlayerTimeChanged);
+    EXPECT_EQ(event->kind, PlayerEvent::Kind::TimeChanged);
 }
 
 TEST_F(VlcPlayerTest, RateReachesLibVlcAndTheEndIsReportedOnce)
 {
     player.Open(clips.mov.path);
     player.Play();
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPlaying));
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Playing)));
     player.SetRate(4.0f);
     EXPECT_FLOAT_EQ(VLC_FUNCTION(libvlc_media_player_get_rate)(player.MediaPlayer()), 4.0f);
 
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerEndReached));
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::EndReached()));
     player.Stop();
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerStopped));
-    EXPECT_EQ(events.Count(libvlc_MediaPlayerEndReached), 1);
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Stopped)));
+    EXPECT_EQ(events.Count(PlayerEvent::EndReached()), 1);
 }
 
 TEST_F(VlcPlayerTest, PauseHoldsUntilPlayResumes)
@@ -114,7 +114,7 @@ TEST_F(VlcPlayerTest, PauseHoldsUntilPlayResumes)
     player.Pause();
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_TRUE(player.IsPaused());
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPaused));
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Paused)));
     const std::int64_t pausedAt = player.GetTime();
 
     // libVLC's pause toggles; a second Pause must not resume playback.
@@ -125,7 +125,7 @@ TEST_F(VlcPlayerTest, PauseHoldsUntilPlayResumes)
     player.Play();
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_FALSE(player.IsPaused());
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPlaying));
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Playing)));
     const auto resumed = NextTime();
     ASSERT_TRUE(resumed);
     EXPECT_GE(resumed->timeMs, pausedAt);
@@ -137,10 +137,10 @@ TEST_F(VlcPlayerTest, PlayAfterStopStartsTheMediaAgain)
     player.Stop();
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_FALSE(player.IsPaused());
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerStopped));
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Stopped)));
 
     player.Play();
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPlaying));
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Playing)));
     const auto restarted = NextTime();
     ASSERT_TRUE(restarted);
     EXPECT_LT(restarted->timeMs, 3000);
@@ -179,7 +179,7 @@ TEST_F(VlcPlayerTest, RecreateKeepsCallbackAndVolume)
     // The first clip's Playing event has been consumed: this one comes from the new player.
     player.Open(clips.avi.path);
     player.Play();
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPlaying));
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Playing)));
     ASSERT_TRUE(NextTime());
     EXPECT_NEAR(player.GetLength(), clips.avi.durationMs, 100);
 }

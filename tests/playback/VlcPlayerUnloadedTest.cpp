@@ -7,7 +7,7 @@
 
 namespace {
 
-void NeverCalled(const libvlc_event_t*, void*)
+void NeverCalled(const PlayerEvent&, void*)
 {
     ADD_FAILURE() << "a player that is not loaded reported an event";
 }
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnloadedCase{"NotALibrary", __FILE__},
                     // Loads, but has none of libVLC's entry points.
                     UnloadedCase{"WithoutEntryPoints", "libm.so.6"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& run) { return std::string(run.param.name); });
 
 TEST(VlcPlayerLibrary, EnvironmentNamesTheDefaultLibrary)
 {

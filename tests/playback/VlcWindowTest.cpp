@@ -57,7 +57,7 @@ protected:
         pane.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
         ASSERT_TRUE(player.IsLoaded());
-        player.AttachEvents(&events, &PlayerEventQueue::Callback);
+        player.AttachEvents(&events, &PlayerEventQueue::Handler);
     }
 
     QImage GrabPane() const
@@ -95,7 +95,7 @@ TEST_F(VlcWindowTest, DrawsIntoTheWindowWithMarqueeAndTakesAPngSnapshot)
         GrabPane().save(QString(folder) + "/vlc-window.png");
 
     player.Pause();
-    ASSERT_TRUE(events.WaitFor(libvlc_MediaPlayerPaused));
+    ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Paused)));
     QTemporaryDir folder;
     const QString snapshot = folder.filePath("shot.jpg");
     // The snapshot is written before the call returns.

@@ -129,10 +129,10 @@ std::string Groups(const fs::path& root)
     library.Attach(nullptr, nullptr, nullptr, nullptr, nullptr);
     library.LoadSource(root.string(), "");
     std::string text;
-    for (const ClipGroup& g : library.groups) {
+    for (const ClipGroup& g : library.Groups()) {
         text += FormatC("group %d lock %d:", g.number, g.lockFlags);
         for (int i = g.firstClip; i < g.firstClip + g.clipCount; ++i)
-            text += " " + library.clips[static_cast<size_t>(i)].name;
+            text += " " + library.Clips()[static_cast<size_t>(i)].name;
         text += "\n";
     }
     return text;

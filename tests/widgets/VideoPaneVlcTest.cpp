@@ -43,7 +43,7 @@ TEST(VideoPaneUnderPlayback, ADoubleClickReachesTheWindow)
     PlayerEventQueue events;
     CVlcPlayer player(CVlcPlayer::DefaultLibraryFile(), {"--aout=dummy"});
     ASSERT_TRUE(player.IsLoaded());
-    player.AttachEvents(&events, &PlayerEventQueue::Callback);
+    player.AttachEvents(&events, &PlayerEventQueue::Handler);
     player.SetWindow(pane->winId());
     player.Open(GetTestClips().avi.path);
     player.Play();

@@ -55,8 +55,9 @@ TEST(FrameModes, FullViewSwitchChoosesTheVideoAndWhichPlayersPauseAroundIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CFrameModes modes;
-        if (c.startInFullView)
+        if (c.startInFullView) {
             ASSERT_TRUE(modes.ToggleFullView(kFront, true, {}, kWindow, kMonitor).entering);
+        }
         if (c.chosen)
             modes.ToggleFullView(c.chosen, false, {}, kWindow, kMonitor);
         const FullViewSwitch step = modes.ToggleFullView(c.under, c.hasClips, c.players, kWindow,
