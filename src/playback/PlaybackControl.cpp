@@ -41,6 +41,8 @@ void CPlaybackControl::Open(PlayerSlot& slot, const std::string& path)
     slot.player.Open(path);
     // Events of the media just replaced carry the old generation from here on.
     ++slot.generation;
+    if (&slot == &front_)
+        seekSettle_.Clear();
     slot.mediaPath = path;
     slot.reopen = false;
     slot.showsPicture = false;
@@ -60,6 +62,8 @@ void CPlaybackControl::Stop(PlayerSlot& slot)
 {
     slot.player.Stop();
     ++slot.generation;
+    if (&slot == &front_)
+        seekSettle_.Clear();
     slot.showsPicture = false;
     slot.holdAtFirstPicture = false;
     if (&slot == &front_)

@@ -3,6 +3,7 @@
 #include "library/TelemetryAt.h"
 #include "playback/IVideoPlayer.h"
 #include "playback/PlaybackHost.h"
+#include "playback/SeekSettle.h"
 
 #include <atomic>
 #include <cstdint>
@@ -180,6 +181,7 @@ private:
     int deferredCountdown_ = 0;
     // Written by the front player's callback too.
     std::atomic<std::int64_t> seekTargetMs_{0};
+    CSeekSettle seekSettle_;
     std::atomic<bool> openPending_{false};
 
     IPlaybackHost& host_;

@@ -38,7 +38,7 @@ void CPlaybackControl::OnPlayerMessage(const PlayerMessage& message)
 void CPlaybackControl::OnPlayerTime(std::int64_t timeMs)
 {
     // A time posted before a seek was asked for would move everything back.
-    if (seekTargetMs_ != 0)
+    if (seekTargetMs_ != 0 || !seekSettle_.Accepts(timeMs))
         return;
     ReleaseOpenGuard();
     // A held player stays at the start, as the slider shows it.
@@ -181,6 +181,7 @@ bool CPlaybackControl::OnTimer(int id)
         RefreshSpeedLabel();
         return true;
     case kSeekTimer:
+        seekSettle_.Tick();
         ApplySeek();
         return true;
     case kDeferredTimer:
@@ -218,6 +219,7 @@ void CPlaybackControl::ApplySeek()
         rear_.player.SetTime(target);
     library_.RedrawDrivenPath(static_cast<std::uint32_t>(target));
     seekTargetMs_ = 0;
+    seekSettle_.Begin(target);
 }
 
 void CPlaybackControl::DeferredTick()

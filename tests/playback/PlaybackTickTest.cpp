@@ -268,6 +268,62 @@ TEST_F(SeekTest, UmSeekShowsTheTelemetryAtOnceAndTimer103AppliesTheLastTarget)
     EXPECT_TRUE(log.empty()) << "no seek pending";
 }
 
+// A time of the old position that arrives after the seek was applied (libVLC's events carry
+// no seek identity) must not move the thumb back.
+TEST_F(SeekTest, TimesOfTheOldPositionAfterASeekAreRefusedUntilOneInsideArrivesOr2sPass)
+{
+    const struct {
+        const char* name;
+        int position;          // slider position clicked (60 ms a step)
+        std::int64_t stale;    // a time of the old position delivered after the seek
+        std::int64_t inside;   // the first time of the new position
+    } cases[] = {
+        {"forward", 750, 15250, 45300},
+        {"backward", 100, 45250, 6100},
+        {"just before the window", 500, 28999, 29000},
+        {"just after the window", 500, 32001, 32000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.OnSeek(c.position, true);
+        host.Advance(500);  // timer 103 applies the seek
+        const int writes = host.sliderWrites;
+        front.Fire(PlayerEvent::Time(c.stale));
+        host.Pump();
+        EXPECT_EQ(host.sliderWrites, writes);
+        front.Fire(PlayerEvent::Time(c.inside));
+        host.Pump();
+        EXPECT_EQ(host.slider, static_cast<int>(c.inside * 1000 / 60000));
+        EXPECT_EQ(LastView("curve.SetPlayTime"), "curve.SetPlayTime " + std::to_string(c.inside));
+        // Settled: times outside the window move the thumb again.
+        front.Fire(PlayerEvent::Time(c.inside + 5000));
+        host.Pump();
+        EXPECT_EQ(host.slider, static_cast<int>((c.inside + 5000) * 1000 / 60000));
+    }
+}
+
+TEST_F(SeekTest, TheRefusalEndsAfter2sAndWithANewClip)
+{
+    control.OnSeek(500, true);
+    host.Advance(500);
+    host.Advance(1500);
+    front.Fire(PlayerEvent::Time(50000));
+    host.Pump();
+    EXPECT_NE(host.slider, 833) << "still inside the 2 s";
+    host.Advance(500);
+    front.Fire(PlayerEvent::Time(50000));
+    host.Pump();
+    EXPECT_EQ(host.slider, 833) << "a seek libVLC did not make exactly is followed after 2 s";
+
+    control.OnSeek(500, true);
+    host.Advance(500);
+    control.StopPlayback();
+    control.TogglePlay();
+    front.Fire(PlayerEvent::Time(200));
+    host.Pump();
+    EXPECT_EQ(host.slider, 3) << "a new start is no seek";
+}
+
 class EndOfClipTest : public PlaybackFixture {
 protected:
     void SetUp() override
