@@ -3,14 +3,24 @@
 // pixels first fill an area of it, and, for a playing run, the CPU time and memory of every
 // process started while it plays. Prints one line of figures. See README.md.
 //
-//   velmor-bench-xwatch [--area X,Y,W,H] [--play SECONDS] [--timeout SECONDS]
-//                       -- COMMAND [ARG...] [--and COMMAND [ARG...]]...
+//   velmor-bench-xwatch [--area X,Y,W,H] [--play SECONDS] [--settle SECONDS] [--side-by-side]
+//                       [--timeout SECONDS] -- COMMAND [ARG...] [--and COMMAND [ARG...]]...
 //
-// --area   where the video shows, relative to the first window (default: the whole window)
-// --play   after the first frame, let the programs run this long, then end them (default 0:
-//          end them at the first frame)
+// --area    where the video shows, relative to the first window (default: the whole window)
+// --play    after the first frame, let the programs run this long, then end them (default 0:
+//           end them at the first frame)
+// --settle  steady play is counted from this long after the first frame to the end of --play
+//           (default 0: from the first frame)
+// --side-by-side  move every new top-level window to the right of the one before, so that the
+//           windows of several programs do not cover each other (there is no window manager)
 // The programs are ended with SIGTERM (SIGKILL 5 s later); this process adopts their orphaned
 // children (a child subreaper), so the CPU and memory of every descendant are counted.
+//
+// Figures: window_ms, frame_ms (start to window shown, to first frame); start_cpu_s (CPU of all
+// processes from start to the first frame); steady_cpu_s over steady_s seconds of steady play;
+// cpu_s, user_s, sys_s (everything, start to exit, ending included); peak_pss_mib and
+// steady_pss_mib (the proportional set size summed over every process of every program, from
+// /proc/PID/smaps_rollup, sampled every 200 ms: its peak, and its mean during steady play).
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -41,6 +51,8 @@ using Clock = std::chrono::steady_clock;
 struct Options {
     int areaX = 0, areaY = 0, areaW = 0, areaH = 0; // 0 width: the whole window
     double playSeconds = 0;
+    double settleSeconds = 0;
+    bool sideBySide = false;
     double timeoutSeconds = 60;
     std::vector<std::vector<std::string>> commands;
 };
@@ -59,6 +71,10 @@ bool ParseOptions(int argc, char* argv[], Options& o)
         const std::string arg = argv[i];
         if (arg == "--")
             break;
+        if (arg == "--side-by-side") {
+            o.sideBySide = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         if (arg == "--area") {
@@ -66,6 +82,8 @@ bool ParseOptions(int argc, char* argv[], Options& o)
                 return false;
         } else if (arg == "--play") {
             o.playSeconds = std::atof(argv[++i]);
+        } else if (arg == "--settle") {
+            o.settleSeconds = std::atof(argv[++i]);
         } else if (arg == "--timeout") {
             o.timeoutSeconds = std::atof(argv[++i]);
         } else {
@@ -99,8 +117,9 @@ pid_t Start(const std::vector<std::string>& command)
     return pid;
 }
 
-// Every process whose chain of parents leads to this one.
-std::vector<pid_t> Descendants()
+// Every process whose chain of parents leads to this one (with those that ended and wait to be
+// reaped, if asked for).
+std::vector<pid_t> Descendants(bool withZombies = false)
 {
     std::map<pid_t, pid_t> parent;
     if (DIR* proc = opendir("/proc")) {
@@ -117,7 +136,8 @@ std::vector<pid_t> Descendants()
                 continue;
             char state = 0;
             int ppid = 0;
-            if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && state != 'Z')
+            if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 &&
+                (withZombies || state != 'Z'))
                 parent[pid] = ppid;
         }
         closedir(proc);
@@ -136,14 +156,41 @@ std::vector<pid_t> Descendants()
     return result;
 }
 
-long RssKiB(pid_t pid)
+long PssKiB(pid_t pid)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        if (line.rfind("Pss:", 0) == 0)
+            return std::atol(line.c_str() + 4);
     }
     return 0;
+}
+
+// The CPU time (user + system, seconds) of every process started so far: those reaped (this
+// process's children and the orphans it adopted, with whatever they reaped) and those still
+// running or waiting to be reaped (their own time and that of the children they reaped).
+double CpuSecondsSoFar()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    double seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
+                     usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    unsigned long long ticks = 0;
+    for (pid_t pid : Descendants(true)) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        const auto close = line.rfind(')');
+        unsigned long utime = 0, stime = 0;
+        long cutime = 0, cstime = 0;
+        if (close != std::string::npos &&
+            std::sscanf(line.c_str() + close + 1,
+                        " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu %ld %ld", &utime,
+                        &stime, &cutime, &cstime) == 4)
+            ticks += utime + stime + static_cast<unsigned long>(cutime + cstime);
+    }
+    return seconds + static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // The first viewable top-level window that was not there before, at least 64 x 64.
@@ -176,6 +223,33 @@ std::set<Window> TopLevelWindows(Display* display)
         XFree(children);
     }
     return result;
+}
+
+// Lays the new viewable top-level windows out in a row at the top of the screen, 8 pixels apart,
+// in the order they were first seen; a window that changes its size moves the ones after it.
+void PlaceNewWindows(Display* display, const std::set<Window>& before, std::vector<Window>& placed)
+{
+    for (Window w : TopLevelWindows(display)) {
+        XWindowAttributes a;
+        if (!before.count(w) && std::find(placed.begin(), placed.end(), w) == placed.end() &&
+            XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable && a.width >= 64 &&
+            a.height >= 64)
+            placed.push_back(w);
+    }
+    int x = 0;
+    bool moved = false;
+    for (Window w : placed) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display, w, &a))
+            continue;
+        if (a.x != x || a.y != 0) {
+            XMoveWindow(display, w, x, 0);
+            moved = true;
+        }
+        x += a.width + 8;
+    }
+    if (moved)
+        XSync(display, False);
 }
 
 // True when at least a quarter of the area's pixels are saturated colour (the test patterns).
@@ -246,9 +320,17 @@ int main(int argc, char* argv[])
         started.push_back(Start(command));
 
     Window window = 0;
+    std::vector<Window> placed;
     double windowMs = -1, frameMs = -1;
+    double startCpu = -1, steadyFromCpu = -1, steadyToCpu = -1, steadySeconds = 0;
     long peakKiB = 0;
+    double steadyKiBSum = 0;
+    int steadySamples = 0;
     bool ending = false;
+    const auto seconds = [](double s) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+    };
+    Clock::time_point steadyFrom = Clock::time_point::max();
     Clock::time_point endAt = start + std::chrono::duration_cast<Clock::duration>(
                                           std::chrono::duration<double>(o.timeoutSeconds));
     Clock::time_point killAt = Clock::time_point::max();
@@ -256,22 +338,38 @@ int main(int argc, char* argv[])
     for (;;) {
         const Clock::time_point now = Clock::now();
         if (!ending) {
+            if (o.sideBySide)
+                PlaceNewWindows(display, before, placed);
             if (!window && (window = NewWindow(display, before)))
                 windowMs = Ms(start, now);
             if (window && frameMs < 0 && ShowsVideo(display, window, o)) {
-                frameMs = Ms(start, Clock::now());
-                endAt = std::min(endAt, Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                          std::chrono::duration<double>(o.playSeconds)));
+                const Clock::time_point frame = Clock::now();
+                frameMs = Ms(start, frame);
+                startCpu = CpuSecondsSoFar();
+                endAt = std::min(endAt, frame + seconds(o.playSeconds));
+                steadyFrom = frame + seconds(o.settleSeconds);
+            }
+            if (steadyFromCpu < 0 && now >= steadyFrom && now < endAt) {
+                steadyFromCpu = CpuSecondsSoFar();
+                steadyFrom = Clock::now();
             }
         }
-        if (now - lastSample >= std::chrono::milliseconds(50)) {
+        if (now - lastSample >= std::chrono::milliseconds(200)) {
             lastSample = now;
             long total = 0;
             for (pid_t pid : Descendants())
-                total += RssKiB(pid);
+                total += PssKiB(pid);
             peakKiB = std::max(peakKiB, total);
+            if (!ending && steadyFromCpu >= 0) {
+                steadyKiBSum += static_cast<double>(total);
+                ++steadySamples;
+            }
         }
         if (!ending && now >= endAt) {
+            if (steadyFromCpu >= 0) {
+                steadyToCpu = CpuSecondsSoFar();
+                steadySeconds = std::chrono::duration<double>(Clock::now() - steadyFrom).count();
+            }
             ending = true;
             for (pid_t pid : started)
                 kill(-pid, SIGTERM);
@@ -303,10 +401,11 @@ done:
     getrusage(RUSAGE_CHILDREN, &usage);
     const double user = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6;
     const double sys = usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
-    std::printf("window_ms %.0f frame_ms %.0f cpu_s %.2f user_s %.2f sys_s %.2f "
-                "peak_rss_sum_mib %.1f largest_process_mib %.1f\n",
-                windowMs, frameMs, user + sys, user, sys, peakKiB / 1024.0,
-                usage.ru_maxrss / 1024.0);
+    std::printf("window_ms %.0f frame_ms %.0f start_cpu_s %.2f steady_cpu_s %.2f steady_s %.2f "
+                "cpu_s %.2f user_s %.2f sys_s %.2f peak_pss_mib %.1f steady_pss_mib %.1f\n",
+                windowMs, frameMs, startCpu, steadyToCpu < 0 ? -1 : steadyToCpu - steadyFromCpu,
+                steadySeconds, user + sys, user, sys, peakKiB / 1024.0,
+                steadySamples ? steadyKiBSum / steadySamples / 1024.0 : -1);
     XCloseDisplay(display);
     return frameMs < 0 ? 1 : 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The viewer against VLC's own player (cvlc) on the same clips, in one run, on a private Xvfb
 # screen: start to window shown and to the first video frame, CPU and memory while playing a
-# 1080p front/rear pair for 16 s, the cost of one playback tick, and a 2000-clip card from start
-# to lists filled. Prints every run's figures and the medians. See README.md.
+# 1080p front/rear pair for 16 s (cvlc in two windows of the viewer's pane sizes; start-up CPU
+# and steady-play CPU apart; memory as PSS), the cost of one playback tick, and a 2000-clip card
+# from start to lists filled. Prints every run's figures and the medians. See README.md.
 #
 # usage: bench/viewer/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 5)
 #   PIN="taskset -c 4-7" bench/viewer/run.sh ...    runs every measured program on those cores
@@ -64,6 +65,14 @@ fresh_home() {
 cvlc_cmd=(cvlc --aout=dummy --no-video-title-show)
 # The front pane of the viewer's window at its first-start size (800 x 560 at the top left).
 front_area=${FRONT_AREA:-7,85,263,147}
+# The viewer's panes at that size are native windows of 263 x 147 (front) and 273 x 147 (rear),
+# each showing the 16:9 picture 147 pixels high (xwininfo -tree). cvlc sizes its window as the
+# video (1920 x 1080) times --zoom, which it keeps to 1/1000: 0.1372 gives 263 x 147.
+front_zoom=${FRONT_ZOOM:-0.1372}
+rear_zoom=${REAR_ZOOM:-0.1372}
+# Steady play is counted from this long after the first frame to the end of the 16 s, once the
+# second player (the rear pane, the second cvlc) shows its pictures as well.
+settle=${SETTLE:-1}
 
 # watch LABEL XWATCH-ARGS...: one run, its figures prefixed with the label.
 watch() {
@@ -90,12 +99,12 @@ for run in $(seq 0 "$runs"); do
     watch viewer-card --area "$front_area" -- $pin "${as_user[@]}" "$viewer" "$data/card"
     watch viewer-clip --area "$front_area" -- $pin "${as_user[@]}" "$viewer" "$card_clip"
     watch cvlc-clip -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$card_clip"
-    watch viewer-play --area "$front_area" --play 16 -- $pin "${as_user[@]}" "$viewer" "$data/pair"
-    watch cvlc-play --play 16 -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$pair/MOVI0001F.MOV" \
-      --and $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$pair/MOVI0001R.MOV"
-    # The same with windows of a quarter size (480 x 270), nearer the viewer's panes.
-    watch cvlc-play-small --play 16 -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom=0.25 \
-      "$pair/MOVI0001F.MOV" --and $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom=0.25 "$pair/MOVI0001R.MOV"
+    watch viewer-play --area "$front_area" --play 16 --settle "$settle" -- \
+      $pin "${as_user[@]}" "$viewer" "$data/pair"
+    # Two cvlc windows of the panes' sizes, side by side as the panes are.
+    watch cvlc-play --play 16 --settle "$settle" --side-by-side -- \
+      $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom="$front_zoom" "$pair/MOVI0001F.MOV" \
+      --and $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom="$rear_zoom" "$pair/MOVI0001R.MOV"
     fresh_home
     printf 'lists '
     VELMOR_BENCH_T0=$(date +%s%N) $pin "${as_user[@]}" "$window_bench" lists "$data/card2000" 2>/dev/null
@@ -109,12 +118,18 @@ echo
 echo "medians of $runs runs:"
 for label in viewer-card viewer-clip cvlc-clip; do
   echo "$label: window shown $(median window_ms $label) ms, first frame $(median frame_ms $label) ms," \
-       "CPU to first frame $(median cpu_s $label) s"
+       "CPU to first frame $(median start_cpu_s $label) s"
 done
-for label in viewer-play cvlc-play cvlc-play-small; do
-  echo "$label: CPU $(median cpu_s $label) s (user $(median user_s $label), sys $(median sys_s $label))," \
-       "peak memory of all processes $(median peak_rss_sum_mib $label) MiB," \
-       "largest process $(median largest_process_mib $label) MiB"
+for label in viewer-play cvlc-play; do
+  echo "$label: CPU to first frame $(median start_cpu_s $label) s;" \
+       "steady play $(median steady_cpu_s $label) s CPU in $(median steady_s $label) s;" \
+       "whole run $(median cpu_s $label) s (user $(median user_s $label), sys $(median sys_s $label));" \
+       "PSS of all processes: peak $(median peak_pss_mib $label) MiB, steady $(median steady_pss_mib $label) MiB"
 done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else print "-" }'; }
+echo "viewer / cvlc at the panes' sizes: steady-play CPU $(ratio "$(median steady_cpu_s viewer-play)" "$(median steady_cpu_s cvlc-play)") x," \
+     "start-up CPU $(ratio "$(median start_cpu_s viewer-play)" "$(median start_cpu_s cvlc-play)") x," \
+     "steady PSS $(ratio "$(median steady_pss_mib viewer-play)" "$(median steady_pss_mib cvlc-play)") x"
 echo "lists: start to lists filled $(median start_to_lists_ms lists) ms" \
      "(the load itself, from the open: $(median open_to_lists_ms lists) ms)"
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
