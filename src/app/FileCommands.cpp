@@ -33,6 +33,16 @@ void CFileCommands::ReportNothingTicked()
     ShowPlainMessage(&boxParent_, LoadAppString(135), LoadAppString(144));
 }
 
+void CFileCommands::ReportFailures(int stringId, const FileOutcome& outcome)
+{
+    if (outcome.Failed() == 0)
+        return;
+    ShowPlainMessage(&boxParent_,
+                     FormatC(LoadAppString(stringId).c_str(), outcome.Failed(), outcome.Files()) +
+                         "\n" + outcome.FirstReason(),
+                     LoadAppString(131));
+}
+
 void CFileCommands::StopPlayers()
 {
     if (playback_)
@@ -68,23 +78,12 @@ void CFileCommands::CopyInto(const std::string& destination)
     }
     // The picker's event loop may have started a clip: nothing plays during the copy.
     StopPlayers();
-    const int total = CheckedClipCount();
-    int failures = 0;
-    if (!library_.CopyChecked(destination, &failures))
+    FileOutcome outcome;
+    if (!library_.CopyChecked(destination, &outcome))
         ReportNothingTicked();
-    else if (failures > 0)
-        ShowPlainMessage(&boxParent_, FormatC(LoadAppString(200).c_str(), failures, total),
-                         LoadAppString(131));
+    else
+        ReportFailures(200, outcome);
     owner_.StatusBoard()->Hide();
-}
-
-int CFileCommands::CheckedClipCount()
-{
-    library_.MarkCheckedGroups();
-    int total = 0;
-    for (const ClipGroup& group : library_.Groups())
-        total += group.isChecked ? group.clipCount : 0;
-    return total;
 }
 
 void CFileCommands::DeleteChecked()
@@ -96,18 +95,22 @@ void CFileCommands::DeleteChecked()
         return;
     // A delayed start may have begun during the question: stop again before any file goes.
     StopAndHideVideos();
-    int failures = 0;
-    if (!library_.DeleteChecked(&failures))
+    FileOutcome outcome;
+    if (!library_.DeleteChecked(&outcome))
         ReportNothingTicked();
+    else
+        ReportFailures(202, outcome);
 }
 
 void CFileCommands::UnlockChecked()
 {
     if (ReportEmptyList() || !playback_)
         return;
-    int failures = 0;
-    if (!playback_->UnlockChecked(&failures))
+    FileOutcome outcome;
+    if (!playback_->UnlockChecked(&outcome))
         ReportNothingTicked();
+    else
+        ReportFailures(203, outcome);
 }
 
 void CFileCommands::ExportKml()

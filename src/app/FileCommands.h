@@ -6,6 +6,7 @@
 
 class CClipLibrary;
 class CPlaybackControl;
+class FileOutcome;
 class ILibraryOwner;
 class QWidget;
 
@@ -29,11 +30,12 @@ private:
     // The box of a command that needs listed clips; true when the list is empty.
     bool ReportEmptyList();
     void ReportNothingTicked();
+    // The box of failed files, when any: "N of M files could not be …" (the text stringId) and
+    // the system's words for the first failure.
+    void ReportFailures(int stringId, const FileOutcome& outcome);
     void StopPlayers();
     void StopAndHideVideos();
     void CopyInto(const std::string& destination);
-    // The clips of the ticked groups, as the copy will count them.
-    int CheckedClipCount();
 
     QWidget& boxParent_;
     CClipLibrary& library_;

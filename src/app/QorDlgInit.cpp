@@ -109,7 +109,7 @@ void CQorDlg::OnInitDialog()
     frame_.PlaceAtStart();
     Layout();
 
-    c_.board->barBitmapId = 189;
+    c_.board->SetBarBitmap(189);
     c_.board->update();
 
     toolTips_ = std::make_unique<CQocToolTipCtrl>(this);

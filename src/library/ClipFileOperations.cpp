@@ -4,6 +4,7 @@
 #include "parser/TextFormat.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,8 +22,10 @@ bool DeleteClipFile(const std::string& path)
         ClearReadOnly(path);
     if (unlink(path.c_str()) == 0)
         return true;
+    const int reason = errno;
     if (file)
         SetMode(path, status.st_mode & 07777);
+    errno = reason;
     return false;
 }
 
@@ -54,21 +57,22 @@ bool CClipLibrary::MarkCheckedGroups()
     return any;
 }
 
-int CClipLibrary::DeleteChecked(int* failures)
+int CClipLibrary::DeleteChecked(FileOutcome* outcome)
 {
     if (!MarkCheckedGroups())
         return 0;
+    FileOutcome result;
     int deleted = 0;
-    int failed = 0;
     for (auto g = groups_.rbegin(); g != groups_.rend(); ++g) {
         if (!g->isChecked)
             continue;
         for (int k = g->clipCount - 1; k >= 0; --k) {
             const size_t b = static_cast<size_t>(g->firstClip + k);
             if (!DeleteClipFile(ClipPath(static_cast<int>(b)))) {
-                ++failed;
+                result.Fail(errno);
                 continue;
             }
+            result.Succeed();
             clips_.erase(clips_.begin() + static_cast<std::ptrdiff_t>(b));
             rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(b));
             ++deleted;
@@ -80,54 +84,67 @@ int CClipLibrary::DeleteChecked(int* failures)
         ClearListViews();
         Regroup();
     }
-    if (failures)
-        *failures = failed;
+    if (outcome)
+        *outcome = result;
     return 1;
 }
 
-int CClipLibrary::UnlockChecked(int* failures)
+// Clears both locks of clip b; 0, or the system's error number of the step that failed.
+int CClipLibrary::UnlockClip(int b)
+{
+    ClipEntry& clip = clips_[static_cast<size_t>(b)];
+    int error = 0;
+    if (clip.flags & ClipEntry::kReadOnlyLock) {
+        if (ClearReadOnly(ClipPath(b)))
+            clip.flags &= ~ClipEntry::kReadOnlyLock;
+        else
+            error = errno;
+    }
+    if (clip.flags & ClipEntry::kNameLock) {
+        const std::string oldPath = ClipPath(b);
+        const std::string newName = UnlockedName(clip.name);
+        const std::string newPath =
+            (std::filesystem::path(clip.rootFolder) / clip.subPath / newName).string();
+        if (RenameNoReplace(oldPath, newPath)) {
+            clip.name = newName;
+            clip.flags &= ~ClipEntry::kNameLock;
+            if (loadedClipPath_ == oldPath)
+                loadedClipPath_ = newPath;
+        } else if (error == 0) {
+            error = errno;
+        }
+    }
+    return error;
+}
+
+int CClipLibrary::UnlockChecked(FileOutcome* outcome)
 {
     if (!MarkCheckedGroups())
         return 0;
-    int failed = 0;
+    FileOutcome result;
     for (ClipGroup& g : groups_) {
         if (!g.isChecked)
             continue;
         g.lockFlags = 0;
         for (int k = 0; k < g.clipCount; ++k) {
             const int b = g.firstClip + k;
-            ClipEntry& clip = clips_[static_cast<size_t>(b)];
-            if (clip.flags & ClipEntry::kReadOnlyLock) {
-                if (ClearReadOnly(ClipPath(b)))
-                    clip.flags &= ~ClipEntry::kReadOnlyLock;
-                else
-                    ++failed;
-            }
-            if (clip.flags & ClipEntry::kNameLock) {
-                const std::string oldPath = ClipPath(b);
-                const std::string newName = UnlockedName(clip.name);
-                const std::string newPath =
-                    (std::filesystem::path(clip.rootFolder) / clip.subPath / newName).string();
-                if (RenameNoReplace(oldPath, newPath)) {
-                    clip.name = newName;
-                    clip.flags &= ~ClipEntry::kNameLock;
-                    if (loadedClipPath_ == oldPath)
-                        loadedClipPath_ = newPath;
-                } else {
-                    ++failed;
-                }
-            }
+            const int error = UnlockClip(b);
+            if (error == 0)
+                result.Succeed();
+            else
+                result.Fail(error);
+            const ClipEntry& clip = clips_[static_cast<size_t>(b)];
             g.lockFlags |= clip.flags;
         }
     }
     ClearListViews();
     FillLists();
-    if (failures)
-        *failures = failed;
+    if (outcome)
+        *outcome = result;
     return 1;
 }
 
-int CClipLibrary::CopyChecked(const std::string& destination, int* failures)
+int CClipLibrary::CopyChecked(const std::string& destination, FileOutcome* outcome)
 {
     if (!MarkCheckedGroups())
         return 0;
@@ -136,7 +153,7 @@ int CClipLibrary::CopyChecked(const std::string& destination, int* failures)
         total += g.isChecked ? g.clipCount : 0;
     ShowProgress(owner_, 0);
     int done = 0;
-    int failed = 0;
+    FileOutcome result;
     for (const ClipGroup& g : groups_) {
         if (!g.isChecked)
             continue;
@@ -151,15 +168,17 @@ int CClipLibrary::CopyChecked(const std::string& destination, int* failures)
             const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target, error));
             // Without an owner to ask, an existing file is kept.
             const bool skip = exists && !(owner_ && owner_->ConfirmOverwrite(target));
-            if (!skip && !CopyFileSafely(ClipPath(b), target))
-                ++failed;
+            if (skip || CopyFileSafely(ClipPath(b), target))
+                result.Succeed();
+            else
+                result.Fail(errno);
             ++done;
             ShowProgress(owner_, std::min(100, done * 100 / total));
         }
     }
     if (owner_ && owner_->StatusBoard())
         owner_->StatusBoard()->Hide();
-    if (failures)
-        *failures = failed;
+    if (outcome)
+        *outcome = result;
     return 1;
 }

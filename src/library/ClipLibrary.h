@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/FileOutcome.h"
 #include "library/FileSystem.h"
 #include "library/LibraryViews.h"
 #include "library/TelemetryAt.h"
@@ -84,12 +85,12 @@ public:
     int MarkCurrentGroup(int group);
     int FindCurrentGroup();
 
-    // File operations on the ticked groups: 0 when no group is ticked, else 1. failures, when
-    // given, receives the number of files whose operation failed.
+    // File operations on the ticked groups: 0 when no group is ticked, else 1. outcome, when
+    // given, receives how many files were tried, how many failed and the first failure's reason.
     bool MarkCheckedGroups();
-    int DeleteChecked(int* failures = nullptr);
-    int UnlockChecked(int* failures = nullptr);
-    int CopyChecked(const std::string& destination, int* failures = nullptr);
+    int DeleteChecked(FileOutcome* outcome = nullptr);
+    int UnlockChecked(FileOutcome* outcome = nullptr);
+    int CopyChecked(const std::string& destination, FileOutcome* outcome = nullptr);
 
     // The current clip: its picture size (0 without a current clip; a current clip beyond the
     // list moves to the last clip) and its path.
@@ -137,6 +138,7 @@ public:
     const std::vector<ReadProblem>& ReadProblems() const { return readProblems_; }
 
 private:
+    int UnlockClip(int index);
     static void AddFoundFile(const std::string& root, const std::string& subPath,
                              const std::string& name, int isFolder, const TreeEntryRecord& entry,
                              void* library);

@@ -158,8 +158,13 @@ bool IsReadOnlyPath(const std::string& path)
 bool ClearReadOnly(const std::string& path)
 {
     struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode) &&
-           SetMode(path, (status.st_mode & 07777) | S_IWUSR);
+    if (lstat(path.c_str(), &status) != 0)
+        return false;
+    if (S_ISLNK(status.st_mode)) {
+        errno = EPERM;
+        return false;
+    }
+    return SetMode(path, (status.st_mode & 07777) | S_IWUSR);
 }
 
 bool SetMode(const std::string& path, uint32_t mode)
@@ -178,15 +183,20 @@ bool RenameNoReplace(const std::string& from, const std::string& to)
     if (link(from.c_str(), to.c_str()) == 0) {
         if (unlink(from.c_str()) == 0)
             return true;
+        const int reason = errno;
         unlink(to.c_str());
+        errno = reason;
         return false;
     }
     if (errno != EPERM && errno != EOPNOTSUPP)
         return false;
     // Neither (FAT): test first, accepting the small window between test and rename.
     struct stat status {};
-    return lstat(to.c_str(), &status) != 0 && errno == ENOENT &&
-           rename(from.c_str(), to.c_str()) == 0;
+    if (lstat(to.c_str(), &status) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && rename(from.c_str(), to.c_str()) == 0;
 }
 
 namespace {
@@ -231,7 +241,9 @@ bool CopyFileSafely(const std::string& source, const std::string& target)
         return false;
     struct stat status {};
     if (fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int reason = S_ISREG(status.st_mode) ? errno : EINVAL;
         close(in);
+        errno = reason;
         return false;
     }
     std::string temporary = TemporaryTemplate(target);
@@ -251,6 +263,8 @@ bool CopyFileSafely(const std::string& source, const std::string& target)
     close(in);
     if (ok && rename(temporary.c_str(), target.c_str()) == 0)
         return true;
+    const int reason = errno;
     unlink(temporary.c_str());
+    errno = reason;
     return false;
 }

@@ -63,7 +63,8 @@ bool IsReadOnlyPath(const std::string& path);
 bool ClearReadOnly(const std::string& path);
 // Sets the permission bits of the entry itself (a symbolic link is not followed: false).
 bool SetMode(const std::string& path, uint32_t mode);
-// Renames within the file system but never replaces an existing file.
+// Renames within the file system but never replaces an existing file. The functions of this
+// file that return false leave the system's error number of the failure in errno.
 bool RenameNoReplace(const std::string& from, const std::string& to);
 // Copies a regular file to target through a temporary file with a short name in the target's
 // folder that is flushed to disk and renamed over target at the end, so a failed copy or a power

@@ -11,6 +11,7 @@
 #include <string>
 
 class CClipLibrary;
+class FileOutcome;
 class IGSensorCurve;
 
 // The main window's playback logic: which files the front and rear players play, clip starts,
@@ -84,7 +85,7 @@ public:
 
     // The unlock command's work: CClipLibrary::UnlockChecked, after which the remembered paths
     // of the playing pair follow the new names.
-    int UnlockChecked(int* failures = nullptr);
+    int UnlockChecked(FileOutcome* outcome = nullptr);
 
     // State, read by the window and tests
     // The row of the speed table both players play at (kNormalSpeedRow after an open or stop).

@@ -65,12 +65,12 @@ bool CPlaybackControl::TakeSnapshot(PlayerSlot& slot, const std::string& path)
     return written;
 }
 
-int CPlaybackControl::UnlockChecked(int* failures)
+int CPlaybackControl::UnlockChecked(FileOutcome* outcome)
 {
     std::vector<std::string> before;
     for (int i = 0; i < static_cast<int>(library_.Clips().size()); ++i)
         before.push_back(library_.ClipPath(i));
-    const int result = library_.UnlockChecked(failures);
+    const int result = library_.UnlockChecked(outcome);
     // An unlock renames files in place and keeps the order of the list.
     if (library_.Clips().size() == before.size()) {
         for (int i = 0; i < static_cast<int>(before.size()); ++i) {

@@ -95,7 +95,7 @@ constexpr std::array kEntryPoints = {
 template <class Fn>
 Fn* CVlcPlayer::Entry(const char* name) const
 {
-    return library ? reinterpret_cast<Fn*>(dlsym(library, name)) : nullptr;
+    return library_ ? reinterpret_cast<Fn*>(dlsym(library_, name)) : nullptr;
 }
 
 std::string CVlcPlayer::DefaultLibraryFile()
@@ -105,34 +105,34 @@ std::string CVlcPlayer::DefaultLibraryFile()
 }
 
 CVlcPlayer::CVlcPlayer(const std::string& libraryFile, std::vector<std::string> extraArguments)
-    : arguments(kInstanceArguments.begin(), kInstanceArguments.end())
+    : arguments_(kInstanceArguments.begin(), kInstanceArguments.end())
 {
-    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
-    library = dlopen(libraryFile.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library || !HasAllEntryPoints() || !CreatePlayer()) {
-        loaded = 0;
+    arguments_.insert(arguments_.end(), extraArguments.begin(), extraArguments.end());
+    library_ = dlopen(libraryFile.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library_ || !HasAllEntryPoints() || !CreatePlayer()) {
+        loaded_ = 0;
         return;
     }
     // Not examined: without a sound device the call fails, yet the player plays video.
-    VLC_ENTRY(libvlc_audio_set_volume)(player, volume);
+    VLC_ENTRY(libvlc_audio_set_volume)(player_, volume_);
 }
 
 CVlcPlayer::~CVlcPlayer()
 {
-    if (player)
-        VLC_ENTRY(libvlc_media_player_release)(player);
-    if (media)
-        VLC_ENTRY(libvlc_media_release)(media);
-    if (instance)
-        VLC_ENTRY(libvlc_release)(instance);
-    if (library)
-        dlclose(library);
+    if (player_)
+        VLC_ENTRY(libvlc_media_player_release)(player_);
+    if (media_)
+        VLC_ENTRY(libvlc_media_release)(media_);
+    if (instance_)
+        VLC_ENTRY(libvlc_release)(instance_);
+    if (library_)
+        dlclose(library_);
 }
 
 bool CVlcPlayer::HasAllEntryPoints() const
 {
     for (const char* name : kEntryPoints) {
-        if (!dlsym(library, name))
+        if (!dlsym(library_, name))
             return false;
     }
     return true;
@@ -141,171 +141,171 @@ bool CVlcPlayer::HasAllEntryPoints() const
 bool CVlcPlayer::CreatePlayer()
 {
     std::vector<const char*> argv;
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments_)
         argv.push_back(argument.c_str());
-    instance = VLC_ENTRY(libvlc_new)(static_cast<int>(argv.size()), argv.data());
-    if (!instance)
+    instance_ = VLC_ENTRY(libvlc_new)(static_cast<int>(argv.size()), argv.data());
+    if (!instance_)
         return false;
-    player = VLC_ENTRY(libvlc_media_player_new)(instance);
-    if (!player)
+    player_ = VLC_ENTRY(libvlc_media_player_new)(instance_);
+    if (!player_)
         return false;
-    eventManager = VLC_ENTRY(libvlc_media_player_event_manager)(player);
-    return eventManager != nullptr;
+    eventManager_ = VLC_ENTRY(libvlc_media_player_event_manager)(player_);
+    return eventManager_ != nullptr;
 }
 
 void CVlcPlayer::AttachAll()
 {
     auto attach = VLC_ENTRY(libvlc_event_attach);
     for (libvlc_event_e type : kEventTypes)
-        attach(eventManager, type, &OnVlcEvent, this);
+        attach(eventManager_, type, &OnVlcEvent, this);
 }
 
 // Runs on libVLC's threads: no libVLC call, no lock, only the translation and the handler (whose
 // owner and function were set before the events were attached).
 void CVlcPlayer::OnVlcEvent(const libvlc_event_t* event, void* self)
 {
-    const CVlcPlayer& player = *static_cast<const CVlcPlayer*>(self);
+    const CVlcPlayer& receiver = *static_cast<const CVlcPlayer*>(self);
     if (const std::optional<PlayerEvent> translated = Translate(*event))
-        player.eventHandler(*translated, player.eventOwner);
+        receiver.eventHandler_(*translated, receiver.eventOwner_);
 }
 
 int CVlcPlayer::Recreate()
 {
-    if (!loaded || !media)
+    if (!loaded_ || !media_)
         return 0;
-    VLC_ENTRY(libvlc_media_release)(media);
-    media = nullptr;
-    VLC_ENTRY(libvlc_media_player_release)(player);
-    player = nullptr;
-    eventManager = nullptr;
-    VLC_ENTRY(libvlc_release)(instance);
-    instance = nullptr;
+    VLC_ENTRY(libvlc_media_release)(media_);
+    media_ = nullptr;
+    VLC_ENTRY(libvlc_media_player_release)(player_);
+    player_ = nullptr;
+    eventManager_ = nullptr;
+    VLC_ENTRY(libvlc_release)(instance_);
+    instance_ = nullptr;
     if (!CreatePlayer()) {
-        loaded = 0;
+        loaded_ = 0;
         return 0;
     }
-    if (eventHandler)
+    if (eventHandler_)
         AttachAll();
-    VLC_ENTRY(libvlc_audio_set_volume)(player, volume);
+    VLC_ENTRY(libvlc_audio_set_volume)(player_, volume_);
     return 1;
 }
 
 void CVlcPlayer::SetWindow(NativeWindow window)
 {
-    if (loaded)
-        VLC_ENTRY(libvlc_media_player_set_xwindow)(player, static_cast<std::uint32_t>(window));
+    if (loaded_)
+        VLC_ENTRY(libvlc_media_player_set_xwindow)(player_, static_cast<std::uint32_t>(window));
 }
 
 void CVlcPlayer::AttachEvents(void* owner, PlayerEventHandler handler)
 {
-    if (!loaded || !handler)
+    if (!loaded_ || !handler)
         return;
-    eventOwner = owner;
-    eventHandler = handler;
+    eventOwner_ = owner;
+    eventHandler_ = handler;
     AttachAll();
 }
 
 void CVlcPlayer::Open(const std::string& path)
 {
-    if (!loaded)
+    if (!loaded_)
         return;
-    VLC_ENTRY(libvlc_audio_set_volume)(player, volume);
-    mediaPath = path;
-    libvlc_media_t* previous = media;
-    media = VLC_ENTRY(libvlc_media_new_path)(instance, mediaPath.c_str());
+    VLC_ENTRY(libvlc_audio_set_volume)(player_, volume_);
+    mediaPath_ = path;
+    libvlc_media_t* previous = media_;
+    media_ = VLC_ENTRY(libvlc_media_new_path)(instance_, mediaPath_.c_str());
     // The player keeps its own reference to the media it plays; ours to the previous one goes.
-    VLC_ENTRY(libvlc_media_player_set_media)(player, media);
+    VLC_ENTRY(libvlc_media_player_set_media)(player_, media_);
     if (previous)
         VLC_ENTRY(libvlc_media_release)(previous);
     // Keyboard and mouse over the picture reach the video pane (its double-click toggles the
     // full view) instead of libVLC's window.
-    VLC_ENTRY(libvlc_video_set_key_input)(player, 0);
-    VLC_ENTRY(libvlc_video_set_mouse_input)(player, 0);
+    VLC_ENTRY(libvlc_video_set_key_input)(player_, 0);
+    VLC_ENTRY(libvlc_video_set_mouse_input)(player_, 0);
 }
 
 void CVlcPlayer::Play()
 {
-    if (!loaded)
+    if (!loaded_)
         return;
-    VLC_ENTRY(libvlc_media_player_play)(player);
-    playing = 1;
-    paused = 0;
+    VLC_ENTRY(libvlc_media_player_play)(player_);
+    playing_ = 1;
+    paused_ = 0;
 }
 
 void CVlcPlayer::Pause()
 {
     // libVLC's pause call toggles: on a paused player it would resume playback.
-    if (!loaded || paused)
+    if (!loaded_ || paused_)
         return;
-    playing = 0;
-    VLC_ENTRY(libvlc_media_player_pause)(player);
-    paused = 1;
+    playing_ = 0;
+    VLC_ENTRY(libvlc_media_player_pause)(player_);
+    paused_ = 1;
 }
 
 void CVlcPlayer::Stop()
 {
-    if (!loaded)
+    if (!loaded_)
         return;
-    VLC_ENTRY(libvlc_media_player_stop)(player);
-    playing = 0;
-    paused = 0;
+    VLC_ENTRY(libvlc_media_player_stop)(player_);
+    playing_ = 0;
+    paused_ = 0;
 }
 
 std::int64_t CVlcPlayer::GetLength() const
 {
-    return loaded ? VLC_ENTRY(libvlc_media_player_get_length)(player) : -1;
+    return loaded_ ? VLC_ENTRY(libvlc_media_player_get_length)(player_) : -1;
 }
 
 std::int64_t CVlcPlayer::GetTime() const
 {
-    return loaded ? VLC_ENTRY(libvlc_media_player_get_time)(player) : -1;
+    return loaded_ ? VLC_ENTRY(libvlc_media_player_get_time)(player_) : -1;
 }
 
 void CVlcPlayer::SetTime(std::int64_t ms)
 {
-    if (loaded)
-        VLC_ENTRY(libvlc_media_player_set_time)(player, ms);
+    if (loaded_)
+        VLC_ENTRY(libvlc_media_player_set_time)(player_, ms);
 }
 
 void CVlcPlayer::SetRate(float newRate)
 {
-    if (!loaded)
+    if (!loaded_)
         return;
-    VLC_ENTRY(libvlc_media_player_set_rate)(player, newRate);
-    rate = newRate;
+    VLC_ENTRY(libvlc_media_player_set_rate)(player_, newRate);
+    rate_ = newRate;
 }
 
 void CVlcPlayer::SetVolume(int newVolume)
 {
-    if (!loaded)
+    if (!loaded_)
         return;
-    VLC_ENTRY(libvlc_audio_set_volume)(player, newVolume);
-    volume = newVolume;
+    VLC_ENTRY(libvlc_audio_set_volume)(player_, newVolume);
+    volume_ = newVolume;
 }
 
 void CVlcPlayer::SetMute(bool mute)
 {
-    if (loaded)
-        VLC_ENTRY(libvlc_audio_set_mute)(player, mute ? 1 : 0);
+    if (loaded_)
+        VLC_ENTRY(libvlc_audio_set_mute)(player_, mute ? 1 : 0);
 }
 
 int CVlcPlayer::TakeSnapshot(const std::string& path)
 {
     // Video output 0 at the picture's own width and height.
-    if (!loaded)
+    if (!loaded_)
         return -1;
-    return VLC_ENTRY(libvlc_video_take_snapshot)(player, 0, path.c_str(), 0, 0);
+    return VLC_ENTRY(libvlc_video_take_snapshot)(player_, 0, path.c_str(), 0, 0);
 }
 
 int CVlcPlayer::SetMarquee(const std::string& text, int size, bool enable)
 {
-    if (!loaded)
+    if (!loaded_)
         return 0;
-    VLC_ENTRY(libvlc_video_set_marquee_string)(player, libvlc_marquee_Text, text.c_str());
+    VLC_ENTRY(libvlc_video_set_marquee_string)(player_, libvlc_marquee_Text, text.c_str());
     auto setInt = VLC_ENTRY(libvlc_video_set_marquee_int);
-    setInt(player, libvlc_marquee_Size, size);
+    setInt(player_, libvlc_marquee_Size, size);
     for (const MarqueeSetting& setting : kMarqueeStyle)
-        setInt(player, setting.option, setting.value);
-    setInt(player, libvlc_marquee_Enable, enable ? 1 : 0);
+        setInt(player_, setting.option, setting.value);
+    setInt(player_, libvlc_marquee_Enable, enable ? 1 : 0);
     return 1;
 }

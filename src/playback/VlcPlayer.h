@@ -28,9 +28,9 @@ public:
     CVlcPlayer(const CVlcPlayer&) = delete;
     CVlcPlayer& operator=(const CVlcPlayer&) = delete;
 
-    bool IsLoaded() const override { return loaded != 0; }
-    bool IsPlaying() const override { return playing != 0; }
-    bool IsPaused() const override { return paused != 0; }
+    bool IsLoaded() const override { return loaded_ != 0; }
+    bool IsPlaying() const override { return playing_ != 0; }
+    bool IsPaused() const override { return paused_ != 0; }
 
     int Recreate() override;
     void SetWindow(NativeWindow window) override;
@@ -49,7 +49,7 @@ public:
     int SetMarquee(const std::string& text, int size, bool enable) override;
 
     // The libVLC media player in use (changes with Recreate), for checks that ask libVLC itself.
-    libvlc_media_player_t* MediaPlayer() const { return player; }
+    libvlc_media_player_t* MediaPlayer() const { return player_; }
 
 private:
     template <class Fn>
@@ -60,18 +60,18 @@ private:
     // libVLC's callback (on libVLC's threads): translates the event and hands it on.
     static void OnVlcEvent(const libvlc_event_t* event, void* self);
 
-    libvlc_instance_t* instance = nullptr;
-    libvlc_media_player_t* player = nullptr;
-    libvlc_media_t* media = nullptr;
-    libvlc_event_manager_t* eventManager = nullptr;
-    void* eventOwner = nullptr;
-    PlayerEventHandler eventHandler = nullptr;
-    void* library = nullptr;
-    std::string mediaPath;
-    int loaded = 1;
-    int playing = 0;
-    int paused = 1;
-    int volume = 200;
-    float rate = 1.0f;
-    std::vector<std::string> arguments;
+    libvlc_instance_t* instance_ = nullptr;
+    libvlc_media_player_t* player_ = nullptr;
+    libvlc_media_t* media_ = nullptr;
+    libvlc_event_manager_t* eventManager_ = nullptr;
+    void* eventOwner_ = nullptr;
+    PlayerEventHandler eventHandler_ = nullptr;
+    void* library_ = nullptr;
+    std::string mediaPath_;
+    int loaded_ = 1;
+    int playing_ = 0;
+    int paused_ = 1;
+    int volume_ = 200;
+    float rate_ = 1.0f;
+    std::vector<std::string> arguments_;
 };

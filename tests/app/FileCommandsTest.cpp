@@ -145,7 +145,7 @@ TEST_F(FileCommands, SaveAsWhereNoCopyCanBeMadeCountsEveryFailure)
     Controls().saveAs->click();
     WaitForAnswers();
     ASSERT_EQ(answerer_.SeenModals().size(), 2u);
-    EXPECT_EQ(answerer_.SeenModals()[1].text, "6 of 6 files could not be copied.");
+    EXPECT_EQ(answerer_.SeenModals()[1].text, "6 of 6 files could not be copied.\nNot a directory");
     EXPECT_EQ(Tree(target).size(), 1u);
     EXPECT_FALSE(Controls().board->isVisible());
 }
@@ -192,6 +192,36 @@ TEST_F(FileCommands, UnlockClearsBothLocksAndDeleteRemovesTheReadOnlyClip)
     EXPECT_FALSE(fs::exists(card / "DCIM/AVI/FILE0007.AVI"));
     EXPECT_FALSE(fs::exists(card / "DCIM/AVI/FILE0008.AVI"));
     EXPECT_EQ(Library().Clips().size(), 12u);
+}
+
+// Files that cannot be unlocked or deleted are reported as a copy failure is: the count and the
+// system's words for the first failure (root passes permission bits, so the failures here are
+// a name that is taken and a folder where a clip was).
+TEST_F(FileCommands, UnlockAndDeleteFailuresAreShownWithTheCountAndTheReason)
+{
+    const fs::path card = OpenCard();
+    std::ofstream(card / "DCIM/MOVIE/MOV_0003F.MOV") << "another file";
+    Tick(0);
+    answerer_.ExpectBox(QMessageBox::Ok);
+    Controls().unlock->click();
+    WaitForAnswers();
+    ASSERT_EQ(answerer_.SeenModals().size(), 1u);
+    EXPECT_EQ(answerer_.SeenModals()[0].text, "1 of 6 files could not be unlocked.\nFile exists");
+    EXPECT_TRUE(answerer_.SeenModals()[0].plainText);
+    EXPECT_TRUE(fs::exists(card / "DCIM/MOVIE/MOVG0003F.MOV"));
+
+    fs::remove(card / "DCIM/AVI/FILE0008.AVI");
+    fs::create_directories(card / "DCIM/AVI/FILE0008.AVI/inside");
+    Controls().groupList->SetRowChecked(0, false);
+    Controls().groupList->SetRowChecked(2, true);
+    answerer_.ExpectBox(QMessageBox::Ok);  // the question
+    answerer_.ExpectBox(QMessageBox::Ok);  // the failure
+    Controls().del->click();
+    WaitForAnswers();
+    ASSERT_EQ(answerer_.SeenModals().size(), 3u);
+    EXPECT_EQ(answerer_.SeenModals()[2].text, "1 of 2 files could not be deleted.\nIs a directory");
+    EXPECT_FALSE(fs::exists(card / "DCIM/AVI/FILE0007.AVI"));
+    EXPECT_TRUE(fs::is_directory(card / "DCIM/AVI/FILE0008.AVI"));
 }
 
 TEST_F(FileCommands, KmlWritesWhatTheCommandLineToolWritesAndShowsThePathLiterally)

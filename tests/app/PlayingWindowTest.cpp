@@ -3,6 +3,7 @@
 #include "app/PlayingWindowFixture.h"
 #include "ui/MediaOpenDialog.h"
 #include "widgets/PrivateMessageEvent.h"
+#include "widgets/VideoSlider.h"
 #include "widgets/VideoStatic.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -96,6 +98,39 @@ TEST_F(PlayingWindow, SeekToThreeQuartersLandsAndTheSliderNeverFallsBack)
         }
     }
     EXPECT_TRUE(TelemetryMismatch(gps, times_->last).empty()) << TelemetryMismatch(gps, times_->last);
+}
+
+// Fifty clicks on the slider in a row, each waited for until the play goes on from its target:
+// between two clicks the thumb never moves back by more than 2 % of the slider's range (a late
+// time event of the old position used to throw it back for a moment).
+TEST_F(PlayingWindow, FiftyClickSeeksInARowNeverThrowTheThumbBack)
+{
+    OpenCard();
+    ASSERT_TRUE(WaitFor([&] { return times_->last >= 1000; }));
+    const int64_t length = PlayerLength(Front());
+    ASSERT_GT(length, 10000);
+    CVideoSlider* slider = Controls().slider;
+    std::vector<int> values;
+    std::set<size_t> byClick;  // indices of the values the clicks themselves set
+    QObject::connect(slider, &QAbstractSlider::valueChanged,
+                     [&](int value) { values.push_back(value); });
+    for (int i = 0; i < 50; ++i) {
+        const int position = 100 + (i * 137) % 600;  // 10 % to 70 % of the clip
+        const size_t before = values.size();
+        QTest::mouseClick(slider, Qt::LeftButton, {},
+                          QPoint(position * slider->width() / 1000, slider->height() / 2));
+        for (size_t k = before; k < values.size(); ++k)
+            byClick.insert(k);
+        const int64_t target = static_cast<int64_t>(slider->sliderPosition()) * (length / 1000);
+        ASSERT_TRUE(WaitFor([&] {
+            return times_->last >= target + 500 && times_->last <= target + 3000;
+        })) << "click " << i << ": the play time stays at " << times_->last;
+    }
+    for (size_t k = 1; k < values.size(); ++k) {
+        if (!byClick.count(k)) {
+            EXPECT_GE(values[k], values[k - 1] - 20) << "thumb sample " << k;
+        }
+    }
 }
 
 // The card played through at 4.0x: pairs in order with the rear file behind, the AVI clips on

@@ -46,11 +46,11 @@ TEST_F(FileOperations, NothingTickedChangesNothing)
     AddClip("", "FILE0001.AVI", At(10, 0, 0), ClipEntry::kNameLock);
     library.Regroup();
     views.log.clear();
-    int failures = -1;
-    EXPECT_EQ(library.DeleteChecked(&failures), 0);
+    FileOutcome outcome;
+    EXPECT_EQ(library.DeleteChecked(&outcome), 0);
     EXPECT_EQ(library.UnlockChecked(), 0);
     EXPECT_EQ(library.CopyChecked(destination.path().string()), 0);
-    EXPECT_EQ(failures, -1);
+    EXPECT_EQ(outcome.Files(), 0);
     EXPECT_TRUE(views.log.empty());
     EXPECT_TRUE(fs::exists(temp.path() / "FILE0001.AVI"));
     EXPECT_TRUE(fs::is_empty(destination.path()));
@@ -70,9 +70,9 @@ TEST_F(FileOperations, DeleteRemovesTickedGroupsAndRegroupsTheRest)
     views.checkedGroups = {0, 2};
     views.log.clear();
 
-    int failures = -1;
-    EXPECT_EQ(library.DeleteChecked(&failures), 1);
-    EXPECT_EQ(failures, 0);
+    FileOutcome outcome;
+    EXPECT_EQ(library.DeleteChecked(&outcome), 1);
+    EXPECT_EQ(outcome.Failed(), 0);
     EXPECT_EQ(Names(), std::vector<std::string>{"FILE0003.AVI"});
     for (const char* gone : {"FILE0001.AVI", "FILE0002.AVI", "DCIM/FILE0004.AVI", "DCIM/FILE0006.AVI"})
         EXPECT_FALSE(fs::exists(temp.path() / gone)) << gone;
@@ -98,9 +98,10 @@ TEST_F(FileOperations, AFileThatCannotBeDeletedStaysListedAndKeepsItsPermissions
     library.Regroup();
     views.checkedGroups = {0};
 
-    int failures = 0;
-    EXPECT_EQ(library.DeleteChecked(&failures), 1);
-    EXPECT_EQ(failures, 1);
+    FileOutcome outcome;
+    EXPECT_EQ(library.DeleteChecked(&outcome), 1);
+    EXPECT_EQ(outcome.Failed(), 1);
+    EXPECT_EQ(outcome.FirstReason(), "Is a directory");
     EXPECT_EQ(Names(), std::vector<std::string>{"FILE0001.AVI"});
     EXPECT_EQ(library.Clips()[0].flags, ClipEntry::kReadOnlyLock);
     EXPECT_EQ(fs::status(temp.path() / "FILE0001.AVI").permissions() & fs::perms::all, fs::perms(0555));
@@ -119,10 +120,10 @@ TEST_F(FileOperations, UnlockClearsBothLocksAndRenames)
     views.checkedGroups = {0};
     views.log.clear();
 
-    int failures = -1;
-    EXPECT_EQ(library.UnlockChecked(&failures), 1);
+    FileOutcome outcome;
+    EXPECT_EQ(library.UnlockChecked(&outcome), 1);
     EXPECT_TRUE(library.BlocksBelongTo(0)); // the loaded clip was renamed, not replaced
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(outcome.Failed(), 0);
     EXPECT_EQ(Names(), (std::vector<std::string>{"MOV_0001.AVI", "FILE0002.AVI", "MOVG0003.AVI"}));
     EXPECT_EQ(library.Clips()[0].flags, 0);
     EXPECT_EQ(ReadAll(temp.path() / "DCIM/MOV_0001.AVI"), "MOVG0001.AVI");
@@ -149,9 +150,11 @@ TEST_F(FileOperations, UnlockNeverReplacesAFileAndRecomputesTheGroupsLocks)
     views.checkedGroups = {0};
     views.log.clear();
 
-    int failures = 0;
-    EXPECT_EQ(library.UnlockChecked(&failures), 1);
-    EXPECT_EQ(failures, 2);
+    FileOutcome outcome;
+    EXPECT_EQ(library.UnlockChecked(&outcome), 1);
+    EXPECT_EQ(outcome.Failed(), 2);
+    EXPECT_EQ(outcome.Files(), 2);
+    EXPECT_EQ(outcome.FirstReason(), "File exists");
     EXPECT_EQ(library.Clips()[0].name, "MOVG0001.AVI");
     EXPECT_EQ(library.Clips()[0].flags, ClipEntry::kNameLock);
     EXPECT_EQ(library.Clips()[1].flags, ClipEntry::kReadOnlyLock);
@@ -173,9 +176,9 @@ TEST_F(FileOperations, CopyRebuildsSubFoldersAsksBeforeOverwritingAndShowsProgre
     views.checkedGroups = {0};
     views.log.clear();
 
-    int failures = -1;
-    EXPECT_EQ(library.CopyChecked(destination.path().string(), &failures), 1);
-    EXPECT_EQ(failures, 0);
+    FileOutcome outcome;
+    EXPECT_EQ(library.CopyChecked(destination.path().string(), &outcome), 1);
+    EXPECT_EQ(outcome.Failed(), 0);
     EXPECT_EQ(ReadAll(destination.path() / "DCIM/100/FILE0001.AVI"), "FILE0001.AVI");
     EXPECT_EQ(ReadAll(destination.path() / "DCIM/100/FILE0002.AVI"), "keep me");
     EXPECT_EQ(ReadAll(destination.path() / "FILE0003.AVI"), "FILE0003.AVI");
@@ -208,9 +211,10 @@ TEST_F(FileOperations, FailedCopiesAreCountedAndTheProgressStillAdvances)
     views.checkedGroups = {0};
     views.log.clear();
 
-    int failures = 0;
-    EXPECT_EQ(library.CopyChecked(destination.path().string(), &failures), 1);
-    EXPECT_EQ(failures, 2);
+    FileOutcome outcome;
+    EXPECT_EQ(library.CopyChecked(destination.path().string(), &outcome), 1);
+    EXPECT_EQ(outcome.Failed(), 2);
+    EXPECT_EQ(outcome.FirstReason(), "Not a directory");
     EXPECT_EQ(views.Calls("board."), (std::vector<std::string>{"board.Show 0 0 %", "board.Show 50 50 %",
                                                                "board.Show 100 100 %", "board.Hide"}));
     EXPECT_EQ(ReadAll(destination.path() / "DCIM"), "a file where the folder should be");
@@ -230,8 +234,10 @@ TEST_F(FileOperations, DeleteAndUnlockNeverChangeTheTargetOfALink)
         const char* operation;
         bool linkRemains;
         int failures; // unlock cannot clear a lock that belongs to another file
+        const char* reason;
     };
-    for (const Case& c : {Case{"delete", false, 0}, Case{"unlock", true, 1}}) {
+    for (const Case& c : {Case{"delete", false, 0, ""},
+                         Case{"unlock", true, 1, "Operation not permitted"}}) {
         SCOPED_TRACE(c.operation);
         library.Clear();
         const std::string target = outside.Write(std::string(c.operation) + ".AVI", "elsewhere");
@@ -243,11 +249,12 @@ TEST_F(FileOperations, DeleteAndUnlockNeverChangeTheTargetOfALink)
         library.Regroup();
         views.checkedGroups = {0};
 
-        int failures = -1;
-        EXPECT_EQ(std::string(c.operation) == "delete" ? library.DeleteChecked(&failures)
-                                                       : library.UnlockChecked(&failures),
+        FileOutcome outcome;
+        EXPECT_EQ(std::string(c.operation) == "delete" ? library.DeleteChecked(&outcome)
+                                                       : library.UnlockChecked(&outcome),
                   1);
-        EXPECT_EQ(failures, c.failures);
+        EXPECT_EQ(outcome.Failed(), c.failures);
+        EXPECT_EQ(outcome.FirstReason(), c.reason);
         EXPECT_EQ(fs::is_symlink(fs::symlink_status(temp.path() / "FILE0001.AVI")), c.linkRemains);
         EXPECT_EQ(ReadAll(target), "elsewhere");
         EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0444));

@@ -212,9 +212,9 @@ TEST_F(UnlockTest, TheRememberedPathsFollowTheNewNames)
     FirstTime();
     views.checkedGroups = {0};
     control.StopPlayback();
-    int failures = -1;
-    EXPECT_EQ(control.UnlockChecked(&failures), 1);
-    EXPECT_EQ(failures, 0);
+    FileOutcome outcome;
+    EXPECT_EQ(control.UnlockChecked(&outcome), 1);
+    EXPECT_EQ(outcome.Failed(), 0);
     ASSERT_TRUE(std::filesystem::exists(P("MOVIE/MOV_0001F.MOV")));
     EXPECT_EQ(control.LastFrontPath(), P("MOVIE/MOV_0001F.MOV"));
     // Play after stop opens the renamed files.

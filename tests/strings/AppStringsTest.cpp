@@ -16,7 +16,7 @@ std::vector<int> AllIds()
     std::vector<int> ids;
     for (int id = 101; id <= 145; ++id)
         ids.push_back(id);
-    for (int id = 179; id <= 201; ++id)
+    for (int id = 179; id <= 203; ++id)
         ids.push_back(id);
     return ids;
 }

@@ -151,8 +151,8 @@ struct StatusBoard : testing::Test {
 
 TEST_F(StatusBoard, FillsItsShareWithTheBarTile)
 {
-    board.barBitmapId = 189;
-    board.percent = 50;
+    board.SetBarBitmap(189);
+    board.SetProgress(50, {});
     QImage image = Rendered(board);
     EXPECT_EQ(FilledColumns(image), 51 - 2) << "columns 2..50";
     EXPECT_NE(Pixel(image, 50, 3), Rgb(5, 5, 5));
@@ -161,20 +161,20 @@ TEST_F(StatusBoard, FillsItsShareWithTheBarTile)
     EXPECT_EQ(Pixel(image, 101, 19), Rgb(0, 0, 0));
     EXPECT_EQ(Pixel(image, 1, 1), Rgb(96, 104, 114));
 
-    board.percent = 0;
+    board.SetProgress(0, {});
     EXPECT_EQ(FilledColumns(Rendered(board)), 0);
-    board.percent = 100;
+    board.SetProgress(100, {});
     EXPECT_EQ(FilledColumns(Rendered(board)), 98);
 }
 
 TEST_F(StatusBoard, UsesTheBarColourWithoutABitmapAndNothingForAMissingOne)
 {
-    board.barColor = QColor(0, 200, 0);
-    board.percent = 50;
+    board.SetBarColour(QColor(0, 200, 0));
+    board.SetProgress(50, {});
     QImage image = Rendered(board);
     EXPECT_EQ(Pixel(image, 20, 3), Rgb(0, 200, 0));
 
-    board.barBitmapId = 9999;
+    board.SetBarBitmap(9999);
     image = Rendered(board);
     EXPECT_EQ(Pixel(image, 20, 3), Rgb(255, 0, 255)) << "a missing bitmap leaves it unpainted";
 }
@@ -186,11 +186,11 @@ TEST(StatusBoardInWindow, ShowsProgressAndHides)
     board.setGeometry(0, 0, 102, 20);
     window.show();
     board.hide();
-    board.textColor = Qt::white;
+    board.SetTextColour(Qt::white);
     board.ShowProgress(50, "50 %");
     EXPECT_TRUE(board.isVisible());
-    EXPECT_EQ(board.percent, 50);
-    EXPECT_EQ(board.text, "50 %");
+    EXPECT_EQ(board.Percent(), 50);
+    EXPECT_EQ(board.Text(), "50 %");
     const QImage image = Rendered(board);
     int white = 0;
     for (int x = 30; x < 72; ++x)

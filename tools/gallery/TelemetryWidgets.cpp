@@ -113,10 +113,9 @@ int DrawTelemetryWidgets(QPainter& p, int y)
     Heading(p, y, QStringLiteral("Status board at 0, 50 and 100 %; position and volume sliders; video pane while loading"));
     CStatusBoardStatic board;
     board.resize(200, 22);
-    board.barBitmapId = 189;
+    board.SetBarBitmap(189);
     for (int i = 0; i < 3; ++i) {
-        board.percent = i * 50;
-        board.text = QString::fromStdString(FormatC("%d %c", board.percent, '%'));
+        board.SetProgress(i * 50, QString::fromStdString(FormatC("%d %c", i * 50, '%')));
         board.render(&p, QPoint(16 + i * 220, y));
     }
     y += 34;
