@@ -176,7 +176,7 @@ TEST(ClipsGps, GpxTrackOfTheValidFixesReadsBack)
     const std::time_t first = static_cast<std::time_t>(MakeLocalTime(2026, 3, 1, 10, 0, 0));
     std::tm utc{};
     gmtime_r(&first, &utc);
-    char time[32];
+    char time[64];
     std::strftime(time, sizeof time, "<time>%Y-%m-%dT%H:%M:%SZ</time>", &utc);
     EXPECT_NE(run.out.find(time), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("<trkpt lat=\"25.043333\""), std::string::npos);
