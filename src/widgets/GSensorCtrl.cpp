@@ -42,13 +42,13 @@ void CGSensorCtrl::ClearData()
     update();
 }
 
-int CGSensorCtrl::AddData(int count, const uint8_t* data)
+int CGSensorCtrl::AddData(int count, const uint8_t* packed)
 {
     if (count == 0)
         return 0;
-    if (count < 0 || !data)
+    if (count < 0 || !packed)
         return 1;
-    const std::span<const uint8_t> bytes(data, static_cast<size_t>(count) * GSensorSample::kSize);
+    const std::span<const uint8_t> bytes(packed, static_cast<size_t>(count) * GSensorSample::kSize);
     samples_.reserve(samples_.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         samples_.push_back(GSensorSampleAt(bytes, static_cast<uint32_t>(i)));

@@ -49,8 +49,10 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
                              const std::string& prefix = "")
 {
     std::string command = prefix + ShellQuote(program);
-    for (const std::string& arg : args)
-        command += " " + ShellQuote(arg);
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += ShellQuote(arg);
+    }
     return RunShell(command);
 }
 
