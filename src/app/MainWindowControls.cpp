@@ -45,7 +45,8 @@ const ButtonPicture kButtons[] = {
     {&MainWindowControls::saveAs, IDC_SAVE, 141, 0, 48, 36},
     {&MainWindowControls::del, IDC_DEL, 142, 0, 48, 36},
     {&MainWindowControls::config, IDC_CONF, 138, 0, 48, 36},
-    {&MainWindowControls::loop, IDC_LOOP, 143, 176, 32, 32},
+    // Playing the next file starts on: the blue picture first, the dark one while it is off.
+    {&MainWindowControls::loop, IDC_LOOP, 176, 143, 32, 32},
     {&MainWindowControls::rotate, IDC_FLIP, 0, 0, 48, 48},
     {&MainWindowControls::kml, IDC_KML, 145, 0, 32, 32},
     {&MainWindowControls::map, IDC_MAP, 146, 0, 32, 32},
