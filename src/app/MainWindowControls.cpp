@@ -110,9 +110,6 @@ MainWindowControls CreateMainWindowControls(QWidget& window, std::function<void(
                          [onCommand, id = row.id] { onCommand(id); });
         c.*row.button = button;
     }
-    // Hidden in the template until the full view has been left once.
-    c.unlock->hide();
-    c.about->hide();
     return c;
 }
 
@@ -164,7 +161,7 @@ void ShowPanelControls(const MainWindowControls& c, bool show)
 {
     QWidget* const controls[] = {
         c.play, c.stop, c.slower, c.faster, c.config, c.del, c.saveAs, c.snapshot,
-        c.open, c.loop, c.rotate, c.kml, c.map, c.gsensor, c.unlock, c.slider,
+        c.open, c.loop, c.kml, c.map, c.gsensor, c.unlock, c.slider,
         c.volume, c.gps, c.close, c.maximise, c.minimise, c.about, c.sound,
         c.groupList, c.fileList, c.compass, c.speed, c.small, c.medium, c.large};
     for (QWidget* control : controls) {
