@@ -45,7 +45,8 @@ const ButtonPicture kButtons[] = {
     {&MainWindowControls::saveAs, IDC_SAVE, 141, 0, 48, 36},
     {&MainWindowControls::del, IDC_DEL, 142, 0, 48, 36},
     {&MainWindowControls::config, IDC_CONF, 138, 0, 48, 36},
-    {&MainWindowControls::loop, IDC_LOOP, 143, 176, 32, 32},
+    // Playing the next file starts on: the blue picture first, the dark one while it is off.
+    {&MainWindowControls::loop, IDC_LOOP, 176, 143, 32, 32},
     {&MainWindowControls::rotate, IDC_FLIP, 0, 0, 48, 48},
     {&MainWindowControls::kml, IDC_KML, 145, 0, 32, 32},
     {&MainWindowControls::map, IDC_MAP, 146, 0, 32, 32},
@@ -109,9 +110,6 @@ MainWindowControls CreateMainWindowControls(QWidget& window, std::function<void(
                          [onCommand, id = row.id] { onCommand(id); });
         c.*row.button = button;
     }
-    // Hidden in the template until the full view has been left once.
-    c.unlock->hide();
-    c.about->hide();
     return c;
 }
 
@@ -163,7 +161,7 @@ void ShowPanelControls(const MainWindowControls& c, bool show)
 {
     QWidget* const controls[] = {
         c.play, c.stop, c.slower, c.faster, c.config, c.del, c.saveAs, c.snapshot,
-        c.open, c.loop, c.rotate, c.kml, c.map, c.gsensor, c.unlock, c.slider,
+        c.open, c.loop, c.kml, c.map, c.gsensor, c.unlock, c.slider,
         c.volume, c.gps, c.close, c.maximise, c.minimise, c.about, c.sound,
         c.groupList, c.fileList, c.compass, c.speed, c.small, c.medium, c.large};
     for (QWidget* control : controls) {

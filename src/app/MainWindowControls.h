@@ -77,5 +77,5 @@ void LoadControlPictures(const MainWindowControls& c);
 // Every control but the map view at its rectangle of the layout.
 void PlaceControls(const MainWindowControls& c, const MainWindowLayout& layout);
 // The controls of the normal view, hidden in the full view (the curve, the map and the videos
-// apart).
+// apart). The rotate button has no command: it stays hidden in both views.
 void ShowPanelControls(const MainWindowControls& c, bool show);

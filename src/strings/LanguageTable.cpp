@@ -12,7 +12,7 @@ const std::array<LanguageEntry, kLanguageCount>& LanguageTable()
         {"JPN", "日本語", 0x11, 1},
         {"GER", "Deutsch", 0x07, 1},
         {"FRA", "français", 0x0C, 1},
-        {"KOR", "한국의", 0x12, 1},
+        {"KOR", "한국어", 0x12, 1},
         {"ITA", "italiano", 0x10, 1},
         {"LAT", "Latviski", 0x26, 1},
         {"POL", "Polski", 0x15, 1},

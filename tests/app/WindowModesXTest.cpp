@@ -42,11 +42,11 @@ QPoint Centre(const QWidget* widget)
 }
 
 // Every control that the full view hides and shows again (the curve, the map and the other
-// video apart).
+// video apart); the rotate button has no command and is never shown.
 std::vector<QWidget*> ShowList(const MainWindowControls& c)
 {
     return {c.play, c.stop, c.slower, c.faster, c.config, c.del, c.saveAs, c.snapshot, c.open,
-            c.loop, c.rotate, c.kml, c.map, c.gsensor, c.unlock, c.slider, c.volume, c.gps,
+            c.loop, c.kml, c.map, c.gsensor, c.unlock, c.slider, c.volume, c.gps,
             c.close, c.maximise, c.minimise, c.about, c.sound, c.groupList, c.fileList,
             c.compass, c.speed, c.small, c.medium, c.large};
 }
@@ -69,6 +69,7 @@ void ExpectFullViewOf(const CQorDlg& window, VideoSurface video, const QRect& wi
     EXPECT_FALSE(otherBg->isVisible());
     for (QWidget* control : ShowList(c))
         EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
+    EXPECT_FALSE(c.rotate->isVisible());
     EXPECT_FALSE(c.curve->isVisible());
     EXPECT_FALSE(c.board->isVisible());
     EXPECT_EQ(window.MapView()->size(), QSize(1, 1));
@@ -81,6 +82,7 @@ void ExpectNormalViewAt(const CQorDlg& window, const QRect& windowRect)
     EXPECT_EQ(window.geometry(), windowRect);
     for (QWidget* control : ShowList(c))
         EXPECT_TRUE(control->isVisible()) << control->metaObject()->className();
+    EXPECT_FALSE(c.rotate->isVisible());
     EXPECT_FALSE(c.rotate->isEnabled());
     EXPECT_TRUE(c.curve->isVisible());
     EXPECT_FALSE(c.board->isVisible());
@@ -179,6 +181,8 @@ TEST(OnOwnScreen, FullViewInAndOut)
     const MainWindowControls& c = shown.Controls();
     shown.OpenCard();
     ASSERT_EQ(window.geometry(), QRect(0, 0, 800, 560));
+    // Before any full view the window shows the same controls as after one.
+    ExpectNormalViewAt(window, QRect(0, 0, 800, 560));
 
     // A double-click on the rear video: it fills the monitor, and nothing else shows.
     QPoint at = Centre(c.rearVideo);

@@ -88,7 +88,6 @@ TEST(StringTables, EnglishKeepsItsOwnWording)
         const char* text;
     };
     const Case cases[] = {
-        {101, "&About QOR..."},
         {102, "Media player encountered a error."},
         {126, "Save KML file:%s Failed."},
         {135, "No seletected files. Please select some files and try this operation again."},
@@ -98,6 +97,13 @@ TEST(StringTables, EnglishKeepsItsOwnWording)
     };
     for (const Case& c : cases)
         EXPECT_EQ(LookUpString(StringTables(), 0x0409, c.id), c.text);
+}
+
+// The about entry names the product the same way in every language.
+TEST(StringTables, AboutEntryNamesTheProductInEveryLanguage)
+{
+    for (const auto& [language, table] : StringTables())
+        EXPECT_EQ(StringFrom(&table, 101), "&About Velmor PC Viewer\u2026") << "table " << language;
 }
 
 TEST(StringTables, ParsingSkipsCommentsAndMalformedLines)

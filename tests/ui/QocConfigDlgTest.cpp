@@ -36,7 +36,7 @@ TEST_F(ConfigDialog, OpensWithTheStoredChoicesAndTheLanguagesInTheirOwnNames)
     CQocConfigDlg dialog(&owner);
 
     const QStringList names = {"English", "简体中文", "繁體中文", "español", "русский", "português",
-                               "日本語", "Deutsch", "français", "한국의", "italiano", "Latviski",
+                               "日本語", "Deutsch", "français", "한국어", "italiano", "Latviski",
                                "Polski", "Română", "Slovenčina", "Українська"};
     auto* languages = List(dialog, LanguageList);
     auto* maps = List(dialog, MapList);
