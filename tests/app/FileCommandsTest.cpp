@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -145,7 +147,8 @@ TEST_F(FileCommands, SaveAsWhereNoCopyCanBeMadeCountsEveryFailure)
     Controls().saveAs->click();
     WaitForAnswers();
     ASSERT_EQ(answerer_.SeenModals().size(), 2u);
-    EXPECT_EQ(answerer_.SeenModals()[1].text, "6 of 6 files could not be copied.\nNot a directory");
+    EXPECT_EQ(answerer_.SeenModals()[1].text, "6 of 6 files could not be copied.\n" +
+                                                   QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     EXPECT_EQ(Tree(target).size(), 1u);
     EXPECT_FALSE(Controls().board->isVisible());
 }
@@ -206,7 +209,9 @@ TEST_F(FileCommands, UnlockAndDeleteFailuresAreShownWithTheCountAndTheReason)
     Controls().unlock->click();
     WaitForAnswers();
     ASSERT_EQ(answerer_.SeenModals().size(), 1u);
-    EXPECT_EQ(answerer_.SeenModals()[0].text, "1 of 6 files could not be unlocked.\nFile exists");
+    // The reason in the system's words, in the user's language.
+    EXPECT_EQ(answerer_.SeenModals()[0].text, "1 of 6 files could not be unlocked.\n" +
+                                                  QString::fromLocal8Bit(std::strerror(EEXIST)));
     EXPECT_TRUE(answerer_.SeenModals()[0].plainText);
     EXPECT_TRUE(fs::exists(card / "DCIM/MOVIE/MOVG0003F.MOV"));
 
@@ -219,7 +224,8 @@ TEST_F(FileCommands, UnlockAndDeleteFailuresAreShownWithTheCountAndTheReason)
     Controls().del->click();
     WaitForAnswers();
     ASSERT_EQ(answerer_.SeenModals().size(), 3u);
-    EXPECT_EQ(answerer_.SeenModals()[2].text, "1 of 2 files could not be deleted.\nIs a directory");
+    EXPECT_EQ(answerer_.SeenModals()[2].text, "1 of 2 files could not be deleted.\n" +
+                                                  QString::fromLocal8Bit(std::strerror(EISDIR)));
     EXPECT_FALSE(fs::exists(card / "DCIM/AVI/FILE0007.AVI"));
     EXPECT_TRUE(fs::is_directory(card / "DCIM/AVI/FILE0008.AVI"));
 }

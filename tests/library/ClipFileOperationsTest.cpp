@@ -2,6 +2,8 @@
 #include "library/RecordingViews.h"
 #include "support/TempDir.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -101,7 +103,7 @@ TEST_F(FileOperations, AFileThatCannotBeDeletedStaysListedAndKeepsItsPermissions
     FileOutcome outcome;
     EXPECT_EQ(library.DeleteChecked(&outcome), 1);
     EXPECT_EQ(outcome.Failed(), 1);
-    EXPECT_EQ(outcome.FirstReason(), "Is a directory");
+    EXPECT_EQ(outcome.FirstReason(), std::strerror(EISDIR));
     EXPECT_EQ(Names(), std::vector<std::string>{"FILE0001.AVI"});
     EXPECT_EQ(library.Clips()[0].flags, ClipEntry::kReadOnlyLock);
     EXPECT_EQ(fs::status(temp.path() / "FILE0001.AVI").permissions() & fs::perms::all, fs::perms(0555));
@@ -154,7 +156,7 @@ TEST_F(FileOperations, UnlockNeverReplacesAFileAndRecomputesTheGroupsLocks)
     EXPECT_EQ(library.UnlockChecked(&outcome), 1);
     EXPECT_EQ(outcome.Failed(), 2);
     EXPECT_EQ(outcome.Files(), 2);
-    EXPECT_EQ(outcome.FirstReason(), "File exists");
+    EXPECT_EQ(outcome.FirstReason(), std::strerror(EEXIST));
     EXPECT_EQ(library.Clips()[0].name, "MOVG0001.AVI");
     EXPECT_EQ(library.Clips()[0].flags, ClipEntry::kNameLock);
     EXPECT_EQ(library.Clips()[1].flags, ClipEntry::kReadOnlyLock);
@@ -214,7 +216,7 @@ TEST_F(FileOperations, FailedCopiesAreCountedAndTheProgressStillAdvances)
     FileOutcome outcome;
     EXPECT_EQ(library.CopyChecked(destination.path().string(), &outcome), 1);
     EXPECT_EQ(outcome.Failed(), 2);
-    EXPECT_EQ(outcome.FirstReason(), "Not a directory");
+    EXPECT_EQ(outcome.FirstReason(), std::strerror(ENOTDIR));
     EXPECT_EQ(views.Calls("board."), (std::vector<std::string>{"board.Show 0 0 %", "board.Show 50 50 %",
                                                                "board.Show 100 100 %", "board.Hide"}));
     EXPECT_EQ(ReadAll(destination.path() / "DCIM"), "a file where the folder should be");
@@ -234,10 +236,10 @@ TEST_F(FileOperations, DeleteAndUnlockNeverChangeTheTargetOfALink)
         const char* operation;
         bool linkRemains;
         int failures; // unlock cannot clear a lock that belongs to another file
-        const char* reason;
+        int error;    // of the first failure; 0 for none
     };
-    for (const Case& c : {Case{"delete", false, 0, ""},
-                         Case{"unlock", true, 1, "Operation not permitted"}}) {
+    for (const Case& c : {Case{"delete", false, 0, 0},
+                         Case{"unlock", true, 1, EPERM}}) {
         SCOPED_TRACE(c.operation);
         library.Clear();
         const std::string target = outside.Write(std::string(c.operation) + ".AVI", "elsewhere");
@@ -254,7 +256,7 @@ TEST_F(FileOperations, DeleteAndUnlockNeverChangeTheTargetOfALink)
                                                        : library.UnlockChecked(&outcome),
                   1);
         EXPECT_EQ(outcome.Failed(), c.failures);
-        EXPECT_EQ(outcome.FirstReason(), c.reason);
+        EXPECT_EQ(outcome.FirstReason(), c.error ? std::strerror(c.error) : "");
         EXPECT_EQ(fs::is_symlink(fs::symlink_status(temp.path() / "FILE0001.AVI")), c.linkRemains);
         EXPECT_EQ(ReadAll(target), "elsewhere");
         EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0444));
