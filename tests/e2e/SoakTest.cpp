@@ -65,12 +65,9 @@ TEST_F(LongPlay, FourLoopsAtFourTimesSpeedDoNotGrowTheViewer)
     QProcess viewer;
     StartViewerProgram(viewer, Card());
     ASSERT_TRUE(viewer.waitForStarted(10000));
-    XWindow window;
-    ASSERT_TRUE(WaitFor([&] {
-        window = FindViewerWindow();
-        return !window.id.isEmpty() || viewer.state() == QProcess::NotRunning;
-    })) << "the viewer's window never appeared";
-    ASSERT_FALSE(window.id.isEmpty()) << viewer.readAllStandardError().toStdString();
+    const XWindow window = WaitForViewerWindow(viewer);
+    ASSERT_FALSE(window.id.isEmpty()) << "the viewer's window never appeared\n"
+                                      << viewer.readAllStandardError().toStdString();
 
     // Ten steps of the speed table take the play from 1.0x to 4.0x. The focus can be given once
     // the window is mapped, which may come a little after it is listed.

@@ -21,12 +21,9 @@ TEST_F(ViewerProgram, PlaysTheCardClosesByTheWindowManagersMessageAndExitsClean)
     StartViewerProgram(viewer, Card());
     ASSERT_TRUE(viewer.waitForStarted(10000));
 
-    XWindow window;
-    ASSERT_TRUE(WaitFor([&] {
-        window = FindViewerWindow();
-        return !window.id.isEmpty() || viewer.state() == QProcess::NotRunning;
-    })) << "the viewer's window never appeared";
-    ASSERT_FALSE(window.id.isEmpty()) << viewer.readAllStandardError().toStdString();
+    const XWindow window = WaitForViewerWindow(viewer);
+    ASSERT_FALSE(window.id.isEmpty()) << "the viewer's window never appeared\n"
+                                      << viewer.readAllStandardError().toStdString();
 
     // The front picture of the first clip appears in its pane and moves.
     const QRect front = QRect(window.geometry.topLeft() + QPoint(12, 90), QSize(250, 135));

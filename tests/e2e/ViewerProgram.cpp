@@ -1,5 +1,7 @@
 #include "e2e/ViewerProgram.h"
 
+#include "e2e/ViewerJourney.h"
+
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
@@ -20,6 +22,16 @@ XWindow FindViewerWindow()
                                               match.captured(2).toInt(), match.captured(3).toInt())};
     }
     return {};
+}
+
+XWindow WaitForViewerWindow(const QProcess& viewer)
+{
+    XWindow window;
+    WaitFor([&] {
+        window = FindViewerWindow();
+        return !window.id.isEmpty() || viewer.state() == QProcess::NotRunning;
+    });
+    return window;
 }
 
 void StartViewerProgram(QProcess& viewer, const std::filesystem::path& path)

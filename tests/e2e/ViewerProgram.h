@@ -15,6 +15,10 @@ struct XWindow {
 // The viewer's top-level window (its title, shown at 800 x 560 or larger), or an empty id.
 XWindow FindViewerWindow();
 
+// Waits until the started viewer's window is listed; an empty id when the program ended first
+// or the wait timed out.
+XWindow WaitForViewerWindow(const QProcess& viewer);
+
 // Starts the built velmor-viewer on path with this process's environment (the journey's HOME,
 // XDG folders and VELMOR_VLC_ARGS) on the X display, not offscreen.
 void StartViewerProgram(QProcess& viewer, const std::filesystem::path& path);
