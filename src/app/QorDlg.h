@@ -120,7 +120,8 @@ private:
     void ShowAbout();
     void ToggleMap();
     void ToggleCurve();
-    // The map page again; the current clip's route is drawn again once it has loaded.
+    // The map page again; the current clip's route and marker are drawn again once it has
+    // loaded.
     void ReloadMapPage(int option);
     void RunConfiguration();
     void OnLanguageChanged();
@@ -131,7 +132,7 @@ private:
     bool OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t generation);
     void OnPlaybackTimer(int id);
     void ConnectSliders();
-    void RedrawRouteAfterReload();
+    void RedrawMapAfterLoad();
 
     // IPlaybackHost (QorDlgPlaybackHost.cpp; FitVideos in QorDlgLayout.cpp)
     void PostPlayerMessage(const PlayerMessage& message) override;

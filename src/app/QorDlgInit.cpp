@@ -86,7 +86,8 @@ void CQorDlg::OnInitDialog()
     c_.volume->setRange(0, 100);
     c_.volume->setValue(100);
 
-    map_.Create(*this, wishes_.mapEnabled, settings.ReadMapOption());
+    map_.Create(*this, wishes_.mapEnabled, settings.ReadMapOption(), BackgroundColour(),
+                [this] { RedrawMapAfterLoad(); });
     LoadControlPictures(c_);
 
     c_.rotate->setEnabled(false);

@@ -83,15 +83,9 @@ void CQorDlg::OpenAtStart(SourceKind kind, const std::string& path)
         playback_->OpenSource(MediaSourceChoice{kind, path});
 }
 
-// A reloaded page starts empty: the current clip's route, and the part driven up to the play
-// time, are drawn again (the statements wait for the page to load).
-void CQorDlg::RedrawRouteAfterReload()
+// A loaded page starts empty: the current clip's route, the part driven up to the play time and
+// the marker at it are drawn again, playing or paused.
+void CQorDlg::RedrawMapAfterLoad()
 {
-    const int clip = library_.CurrentClip();
-    if (clip < 0 || static_cast<size_t>(clip) >= library_.Clips().size())
-        return;
-    library_.SelectClip(clip);
-    const std::int64_t time = players_.Released() ? -1 : players_.Front().GetTime();
-    if (time > 0)
-        library_.RedrawDrivenPath(static_cast<uint32_t>(time));
+    library_.RedrawMap(players_.Released() ? -1 : players_.Front().GetTime());
 }

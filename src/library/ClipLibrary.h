@@ -104,6 +104,12 @@ public:
     // The current clip's telemetry and route
     bool SelectClip(int index);
     void RedrawDrivenPath(uint32_t playTimeMs);
+    // A freshly loaded map page: the current clip's route from its loaded block, and for a
+    // play time above 0 the part driven up to it and the marker at it. Nothing when the
+    // loaded blocks are not the current clip's.
+    void RedrawMap(int64_t playTimeMs);
+    // Route, driven part and marker off the map: nothing of an earlier source stays on it.
+    void ClearMap();
 
     // KML export of the current clip's track (ClipLibraryKml.cpp)
     bool ExportKml(const std::string& kmlFolder, std::string& path, std::string* error = nullptr);
@@ -149,6 +155,7 @@ private:
     void BuildGroups();
     void FillLists();
     void ClearListViews();
+    void PlotRoutePoints();
     void SetHighlights(bool on, bool scroll);
     int64_t GpsIndexOf(int64_t playTimeMs) const;
     void ForgetBlocks();

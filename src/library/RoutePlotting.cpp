@@ -80,16 +80,46 @@ bool CClipLibrary::SelectClip(int index)
     gpsBlock_ = ReadBlock(*file, info.gpsOffset, info.gpsSize);
     if (!gpsBlock_.empty()) {
         gpsRate_ = info.GpsRateByte() == 0 ? 1.0 : info.GpsRateByte();
-        if (mapView_) {
-            double lat = 0;
-            double lon = 0;
-            for (uint32_t i = 0; i < gpsBlock_.size() / GpsSample::kSize; ++i) {
-                if (PlottedPosition(gpsBlock_, i, lat, lon))
-                    mapView_->RunScript(FormatC("path_plot(%f,%f)", lat, lon));
-            }
-        }
+        PlotRoutePoints();
     }
     return true;
+}
+
+void CClipLibrary::PlotRoutePoints()
+{
+    if (!mapView_)
+        return;
+    double lat = 0;
+    double lon = 0;
+    for (uint32_t i = 0; i < gpsBlock_.size() / GpsSample::kSize; ++i) {
+        if (PlottedPosition(gpsBlock_, i, lat, lon))
+            mapView_->RunScript(FormatC("path_plot(%f,%f)", lat, lon));
+    }
+}
+
+void CClipLibrary::RedrawMap(int64_t playTimeMs)
+{
+    if (!mapView_ || !BlocksBelongTo(currentClip_))
+        return;
+    mapView_->RunScript("path_delete()");
+    PlotRoutePoints();
+    if (playTimeMs <= 0) {
+        mapView_->RunScript("pathdrived_delete()");
+        return;
+    }
+    RedrawDrivenPath(static_cast<uint32_t>(playTimeMs));
+    const TelemetryAt at = TelemetryAtTime(playTimeMs, {}, -1);
+    if (at.gps && at.gps->position)
+        mapView_->ShowPosition(at.gps->position->latitude, at.gps->position->longitude);
+}
+
+void CClipLibrary::ClearMap()
+{
+    if (!mapView_)
+        return;
+    mapView_->RunScript("pathdrived_delete()");
+    mapView_->RunScript("path_delete()");
+    mapView_->RunScript("marker_hide()");
 }
 
 void CClipLibrary::RedrawDrivenPath(uint32_t playTimeMs)

@@ -130,6 +130,12 @@ bool CHtmlMapDlg::LoadFromResource(int resourceId)
     return true;
 }
 
+void CHtmlMapDlg::SetBackgroundColour(const QColor& colour)
+{
+    if (view_)
+        view_->page()->setBackgroundColor(colour);
+}
+
 bool CHtmlMapDlg::ShowPosition(double rawLatDdmm, double rawLonDdmm)
 {
     return RunScript(MovposStatement(rawLatDdmm, rawLonDdmm));

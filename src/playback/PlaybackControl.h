@@ -149,6 +149,7 @@ private:
     void BeginListStart(unsigned message, int index);
     void StartSpeedLabel();
     void OpenChosenSource(const MediaSourceChoice& choice);
+    void ClearTelemetryViews();
     void OpenFile(const std::string& path);
     bool LoadTree(const std::string& path);
     void RunListStart();

@@ -38,6 +38,7 @@ void CPlaybackControl::PrepareOpen()
 
 void CPlaybackControl::OpenChosenSource(const MediaSourceChoice& choice)
 {
+    ClearTelemetryViews();
     sourceKind_ = choice.kind;
     switch (choice.kind) {
     case SourceKind::File:
@@ -54,6 +55,23 @@ void CPlaybackControl::OpenChosenSource(const MediaSourceChoice& choice)
             StartFirstClip();
         break;
     }
+}
+
+// Nothing of the earlier source stays on show while the new one loads and its first clip waits
+// for its start: no route or marker, the slider at its start, an empty curve, no speed and the
+// grey rose. The GPS record shown last is forgotten with them, so that the new source's first
+// fix shows even when it has the same index.
+void CPlaybackControl::ClearTelemetryViews()
+{
+    library_.ClearMap();
+    if (curve_) {
+        curve_->ClearData();
+        curve_->RepaintNow();
+    }
+    gpsIndexShownLast_ = 0;
+    TelemetryAt nothing;
+    nothing.sliderPosition = 0;
+    views_.ShowTelemetry(nothing);
 }
 
 void CPlaybackControl::OpenFile(const std::string& path)

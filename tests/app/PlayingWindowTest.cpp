@@ -67,6 +67,41 @@ TEST_F(PlayingWindow, TelemetryFollowsThePlayTime)
     EXPECT_TRUE(TelemetryMismatch(gps, shown).empty()) << TelemetryMismatch(gps, shown);
 }
 
+// The folder opened again: in the call that switches the source, before its first clip starts,
+// everything that showed the old clip is cleared, and then the first clip shows its own.
+TEST_F(PlayingWindow, AReopenedFolderShowsNothingOfTheOldClipBeforeItsFirstClipStarts)
+{
+    OpenCard();
+    ASSERT_TRUE(WaitFor([&] {
+        return times_->last > 3000 && Controls().speed->ShowSpeed() && !MapMarker().isEmpty();
+    }));
+    ASSERT_GT(Controls().slider->value(), 0);
+
+    Window().OpenAtStart(SourceKind::Folder, card_.string());
+    const std::uint32_t waiting = Window().Playback().FrontGeneration();
+    ASSERT_EQ(Window().Library().Clips().size(), 14u);
+    EXPECT_EQ(Controls().slider->value(), 0);
+    EXPECT_FALSE(Controls().speed->ShowSpeed());
+    EXPECT_EQ(Controls().compass->FrameIndex(), 0u);
+    EXPECT_FALSE(Controls().gps->InColour());
+    EXPECT_TRUE(Controls().curve->Samples().empty());
+    EXPECT_TRUE(Controls().curve->Stopped());
+    const QVariantMap map = Evaluate(QStringLiteral("velmorMap.snapshot()")).toMap();
+    // The snapshot was taken before this check: a first clip still waiting had not drawn yet.
+    if (Window().Playback().FrontGeneration() == waiting) {
+        EXPECT_TRUE(map.value("route").toList().isEmpty());
+        EXPECT_TRUE(map.value("driven").toList().isEmpty());
+        EXPECT_TRUE(map.value("marker").isNull());
+    }
+
+    ASSERT_TRUE(WaitFor([&] {
+        return Window().Library().CurrentClip() == 0 && PlayerState(Front()) == libvlc_Playing &&
+               !MapMarker().isEmpty() && Controls().speed->ShowSpeed();
+    }));
+    EXPECT_FALSE(Controls().curve->Samples().empty());
+    EXPECT_FALSE(Evaluate(QStringLiteral("velmorMap.snapshot().route")).toList().isEmpty());
+}
+
 TEST_F(PlayingWindow, SeekToThreeQuartersLandsAndTheSliderNeverFallsBack)
 {
     const ClipGps gps = ReadClipGps(Clip("DCIM/MOVIE/MOVI0001F.MOV"));

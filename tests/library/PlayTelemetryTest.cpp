@@ -185,6 +185,41 @@ TEST_F(Telemetry, RedrawDrivenPathSendsTheFixesBeforeThePlayTime)
     EXPECT_EQ(views.Calls("map.pathdrived_plot").front(), "map.pathdrived_plot(25.041667,121.500000)");
 }
 
+// A freshly loaded map page gets the route, the part driven up to the play time and the marker
+// at it: a stopped player (no time) gets the route only; blocks of another clip draw nothing.
+TEST_F(Telemetry, RedrawMapSendsRouteDrivenPartAndMarkerAtThePlayTime)
+{
+    AddClip("FILE0001.AVI", Track(30), {});
+    AddClip("FILE0002.AVI", Track(30), {});
+    library.SelectClip(0);
+    using Log = std::vector<std::string>;
+    const struct {
+        int64_t t;
+        size_t driven;
+        Log marker;
+    } cases[] = {
+        {-1, 0, {}},
+        {0, 0, {}},
+        {2500, 2, {"map.ShowPosition 25.0450 121.3000"}},
+        {100000, 30, {}},  // beyond the track: no fix at the play time
+    };
+    for (const auto& c : cases) {
+        views.log.clear();
+        library.RedrawMap(c.t);
+        ASSERT_FALSE(views.log.empty()) << c.t;
+        EXPECT_EQ(views.log.front(), "map.path_delete()") << c.t;
+        EXPECT_EQ(views.Calls("map.path_plot").size(), 30u) << c.t;
+        EXPECT_EQ(views.Calls("map.pathdrived_delete()").size(), 1u) << c.t;
+        EXPECT_EQ(views.Calls("map.pathdrived_plot").size(), c.driven) << c.t;
+        EXPECT_EQ(views.Calls("map.ShowPosition"), c.marker) << c.t;
+        EXPECT_TRUE(views.Calls("curve.").empty()) << "the curve keeps what it shows";
+    }
+    library.SetCurrentClip(1);
+    views.log.clear();
+    library.RedrawMap(2500);
+    EXPECT_TRUE(views.log.empty());
+}
+
 TEST_F(Telemetry, TheIndexShownLastIsSkippedExceptZero)
 {
     AddClip("FILE0001.AVI", Track(60), {{1, 2, 3}});

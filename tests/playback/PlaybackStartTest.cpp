@@ -4,6 +4,8 @@
 
 #include "strings/AppStrings.h"
 
+#include <algorithm>
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -82,6 +84,45 @@ TEST_F(OpenSourceTest, ANewOpenCancelsTheDelayedStartOfAFolder)
     control.OpenSource();
     host.Advance(1000);
     EXPECT_TRUE(Calls("front.Open").empty());
+}
+
+// Re-opening a source: what showed the old clip is cleared in the call that switches the source,
+// before the lists are emptied for the load, and not only when the first new clip starts.
+TEST_F(OpenSourceTest, ANewSourceClearsTheOldClipsViewsBeforeItLoads)
+{
+    TwoPairs();
+    OpenCard();
+    FirstTime();
+    front.Fire(PlayerEvent::Time(5000));
+    host.Pump();
+    ASSERT_EQ(LastView("speed.SetSpeed"), "speed.SetSpeed 1 42");
+    ASSERT_GT(host.slider, 0);
+    log.clear();
+    views.log.clear();
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Folder, P("MOVIE")};
+    control.OpenSource();
+
+    const auto load = std::find(views.log.begin(), views.log.end(), "groups.DeleteAllRows");
+    ASSERT_NE(load, views.log.end());
+    const Log beforeLoad(views.log.begin(), load);
+    for (const char* cleared : {"map.pathdrived_delete()", "map.path_delete()", "map.marker_hide()",
+                                "curve.ClearData", "compass.SetFrame 0", "speed.SetSpeed 0 0"})
+        EXPECT_NE(std::find(beforeLoad.begin(), beforeLoad.end(), cleared), beforeLoad.end())
+            << cleared;
+    EXPECT_EQ(host.slider, 0);
+    EXPECT_EQ(host.gpsInColour, false);
+    EXPECT_TRUE(Calls("front.Open").empty()) << "the folder's first clip is still waiting";
+
+    // The new clip's fixes show from its first time on, also at the index the old clip showed
+    // last.
+    host.Advance(500);
+    ASSERT_EQ(Calls("front.Open").size(), 1u);
+    views.log.clear();
+    front.Fire(PlayerEvent::Time(5000));
+    host.Pump();
+    EXPECT_EQ(LastView("speed.SetSpeed"), "speed.SetSpeed 1 42");
+    EXPECT_EQ(views.Calls("compass.SetHeading").size(), 1u);
+    EXPECT_EQ(views.Calls("map.ShowPosition").size(), 1u);
 }
 
 TEST_F(OpenSourceTest, TheLoadShowsItsProgressOnTheFrontSurface)
