@@ -149,7 +149,7 @@ private:
     void BeginListStart(unsigned message, int index);
     void StartSpeedLabel();
     void OpenChosenSource(const MediaSourceChoice& choice);
-    void ClearTelemetryViews();
+    void ForgetSource();
     void OpenFile(const std::string& path);
     bool LoadTree(const std::string& path);
     void RunListStart();

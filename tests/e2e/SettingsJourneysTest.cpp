@@ -239,8 +239,13 @@ TEST_F(Settings, ALoadedMapPageShowsRouteAndMarkerWhilePaused)
                            << state.value("driven").toList().size() << ", marker "
                            << (state.value("marker").isNull() ? "none" : "shown");
         const QPointF marker = Point(state.value("marker"));
-        EXPECT_EQ(Point(state.value("center")), marker) << page;
-        EXPECT_EQ(Point(state.value("driven").toList().back()), marker) << page;
+        const QVariantList driven = state.value("driven").toList();
+        const QPointF centre = Point(state.value("center"));
+        const QPointF drivenEnd = Point(driven.value(driven.size() - 1));
+        EXPECT_TRUE(centre == marker && drivenEnd == marker)
+            << page << ": marker " << marker.x() << "," << marker.y() << ", centre " << centre.x()
+            << "," << centre.y() << ", end of the driven part " << drivenEnd.x() << ","
+            << drivenEnd.y();
         EXPECT_TRUE(window.FrontPlayer().IsPaused()) << page;
         EXPECT_EQ(window.FrontPlayer().GetTime(), paused) << page;
     };

@@ -87,7 +87,8 @@ TEST_F(OpenSourceTest, ANewOpenCancelsTheDelayedStartOfAFolder)
 }
 
 // Re-opening a source: what showed the old clip is cleared in the call that switches the source,
-// before the lists are emptied for the load, and not only when the first new clip starts.
+// before the new one loads, and not only when its first clip starts. A folder choice without a
+// folder switches nothing and clears nothing.
 TEST_F(OpenSourceTest, ANewSourceClearsTheOldClipsViewsBeforeItLoads)
 {
     TwoPairs();
@@ -97,12 +98,21 @@ TEST_F(OpenSourceTest, ANewSourceClearsTheOldClipsViewsBeforeItLoads)
     host.Pump();
     ASSERT_EQ(LastView("speed.SetSpeed"), "speed.SetSpeed 1 42");
     ASSERT_GT(host.slider, 0);
+    views.log.clear();
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Folder, ""};
+    control.OpenSource();
+    EXPECT_TRUE(views.Calls("map.").empty());
+    EXPECT_TRUE(views.Calls("speed.").empty());
+    EXPECT_FALSE(library.Empty());
+
     log.clear();
     views.log.clear();
     host.sourceAnswer = MediaSourceChoice{SourceKind::Folder, P("MOVIE")};
     control.OpenSource();
 
-    const auto load = std::find(views.log.begin(), views.log.end(), "groups.DeleteAllRows");
+    const auto load = std::find_if(views.log.begin(), views.log.end(), [](const std::string& line) {
+        return line.starts_with("progress.SetBusyNumber");
+    });
     ASSERT_NE(load, views.log.end());
     const Log beforeLoad(views.log.begin(), load);
     for (const char* cleared : {"map.pathdrived_delete()", "map.path_delete()", "map.marker_hide()",
