@@ -87,6 +87,8 @@ public:
 
     // File operations on the ticked groups: 0 when no group is ticked, else 1. outcome, when
     // given, receives how many files were tried, how many failed and the first failure's reason.
+    // The lists are filled anew with the current clip marked, when it is still listed (a delete
+    // moves it with its entry, or leaves none when its file went).
     bool MarkCheckedGroups();
     int DeleteChecked(FileOutcome* outcome = nullptr);
     int UnlockChecked(FileOutcome* outcome = nullptr);
@@ -139,6 +141,7 @@ public:
 
 private:
     int UnlockClip(int index);
+    void FollowRemovedClip(int removed);
     static void AddFoundFile(const std::string& root, const std::string& subPath,
                              const std::string& name, int isFolder, const TreeEntryRecord& entry,
                              void* library);
