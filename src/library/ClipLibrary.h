@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+struct RecordingTrack;
+
 // One listed clip. The strings are the file system's bytes (UTF-8 as a rule).
 struct ClipEntry {
     static constexpr int kNameLock = 1;     // the name's 4th character is "G"
@@ -106,6 +108,10 @@ public:
     // The current clip's telemetry and route
     bool SelectClip(int index);
     void RedrawDrivenPath(uint32_t playTimeMs);
+
+    // The route of recording group read from its clips' files (an empty track for a group that
+    // is not listed).
+    RecordingTrack GroupTrack(int group) const;
 
     // KML export of the current clip's track (ClipLibraryKml.cpp)
     bool ExportKml(const std::string& kmlFolder, std::string& path, std::string* error = nullptr);
