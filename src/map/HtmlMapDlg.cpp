@@ -132,7 +132,7 @@ bool CHtmlMapDlg::LoadFromResource(int resourceId)
 
 bool CHtmlMapDlg::ShowPosition(double rawLatDdmm, double rawLonDdmm)
 {
-    return RunScript(MovposStatement(rawLatDdmm, rawLonDdmm));
+    return RunScript(MarkerStatement(rawLatDdmm, rawLonDdmm));
 }
 
 bool CHtmlMapDlg::RunScript(const std::string& statement)
