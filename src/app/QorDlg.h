@@ -133,6 +133,8 @@ private:
     void OnPlaybackTimer(int id);
     void ConnectSliders();
     void RedrawMapAfterLoad();
+    // The route's colours (setting UI/ROUTE_BY_SPEED) and its legend's unit (the read-out's).
+    void ApplyRouteStyle();
 
     // IPlaybackHost (QorDlgPlaybackHost.cpp; FitVideos in QorDlgLayout.cpp)
     void PostPlayerMessage(const PlayerMessage& message) override;

@@ -120,6 +120,7 @@ void CQorDlg::OnInitDialog()
     c_.fileList->InsertColumns();
 
     library_.Attach(c_.groupList, c_.fileList, c_.curve, map_.View(), this);
+    ApplyRouteStyle();
     ConnectSliders();
     playback_->Initialize();
 }

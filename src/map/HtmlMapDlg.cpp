@@ -148,7 +148,7 @@ void CHtmlMapDlg::SetBackgroundColour(const QColor& colour)
 
 bool CHtmlMapDlg::ShowPosition(double rawLatDdmm, double rawLonDdmm)
 {
-    return RunScript(MovposStatement(rawLatDdmm, rawLonDdmm));
+    return RunScript(MarkerStatement(rawLatDdmm, rawLonDdmm));
 }
 
 bool CHtmlMapDlg::RunScript(const std::string& statement)

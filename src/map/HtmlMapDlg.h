@@ -57,7 +57,7 @@ public:
     bool LoadFromResource(int resourceId);
 
     // Moves the marker to a position in dd.mmmm form (raw coordinate / 100): runs
-    // "movpos(%f, %f)" with the position in decimal degrees. Returns true.
+    // "marker_at(%f, %f)" with the position in decimal degrees. Returns true.
     bool ShowPosition(double rawLatDdmm, double rawLonDdmm) override;
     // Runs one statement (UTF-8) on the page. Returns true.
     bool RunScript(const std::string& statement) override;

@@ -355,14 +355,19 @@ TEST_F(PlayingWindow, InTheTunnelTheGpsIsGreyAndTheMarkerStays)
 
 bool RouteColour(const QColor& c)
 {
-    // The route's violet at half opacity over any light background.
-    return c.blue() - c.green() > 60 && c.red() - c.green() > 20;
+    // The blues and cyans of the speed scale up to 60 km/h over any light background.
+    return c.blue() - c.red() > 80 && c.green() > c.red();
 }
 
 TEST_F(PlayingWindow, OneGrabShowsBothPicturesAndTheRouteAndLaterBothMoved)
 {
-    const ClipGps gps = ReadClipGps(Clip("DCIM/MOVIE/MOVI0001F.MOV"));
-    ASSERT_TRUE(gps.ok);
+    std::vector<GpsSample> recording;
+    for (const char* clip : {"DCIM/MOVIE/MOVI0001F.MOV", "DCIM/MOVIE/MOVI0002F.MOV",
+                             "DCIM/MOVIE/MOVG0003F.MOV"}) {
+        const ClipGps gps = ReadClipGps(Clip(clip));
+        ASSERT_TRUE(gps.ok) << clip;
+        recording.insert(recording.end(), gps.records.begin(), gps.records.end());
+    }
     OpenCard();
     const QRect front = ScreenRect(*Controls().frontVideo).adjusted(4, 4, -4, -4);
     const QRect rear = ScreenRect(*Controls().rearVideo).adjusted(4, 4, -4, -4);
@@ -376,12 +381,12 @@ TEST_F(PlayingWindow, OneGrabShowsBothPicturesAndTheRouteAndLaterBothMoved)
     })) << "front " << CountPixels(first, front, Colourful) << ", rear "
         << CountPixels(first, rear, Colourful) << ", route " << CountPixels(first, map, RouteColour);
 
-    // The route drawn is the first clip's.
-    const QVariantList route = Evaluate(QStringLiteral("velmorMap.snapshot().route")).toList();
-    ASSERT_GE(route.size(), 2);
+    // The route drawn is the whole recording's: its three clips' 48 fixes, pairs counted once.
+    const QVariantList route = Evaluate(QStringLiteral("recording.snapshot().route")).toList();
+    EXPECT_EQ(route.size(), 48);
     for (const QVariant& point : route) {
         bool onClip = false;
-        for (const GpsSample& record : gps.records)
+        for (const GpsSample& record : recording)
             onClip = onClip || SameDegrees(point.toList(), record);
         EXPECT_TRUE(onClip) << point.toList().value(0).toDouble() << ","
                             << point.toList().value(1).toDouble();

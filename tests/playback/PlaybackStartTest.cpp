@@ -115,7 +115,7 @@ TEST_F(OpenSourceTest, ANewSourceClearsTheOldClipsViewsBeforeItLoads)
     });
     ASSERT_NE(load, views.log.end());
     const Log beforeLoad(views.log.begin(), load);
-    for (const char* cleared : {"map.pathdrived_delete()", "map.path_delete()", "map.marker_hide()",
+    for (const char* cleared : {"map.recording_clear()", "map.marker_hide()",
                                 "curve.ClearData", "compass.SetFrame 0", "speed.SetSpeed 0 0"})
         EXPECT_NE(std::find(beforeLoad.begin(), beforeLoad.end(), cleared), beforeLoad.end())
             << cleared;
