@@ -3,6 +3,7 @@
 #include "app/MessageBoxes.h"
 #include "app/ViewerVersion.h"
 #include "settings/AppText.h"
+#include "widgets/DialogCentre.h"
 #include "widgets/SkinPalette.h"
 
 #include <QDialogButtonBox>
@@ -63,6 +64,7 @@ CAboutDialog::CAboutDialog(QWidget* owner) : QDialog(owner)
     setWindowTitle(AppString(226));
     setPalette(SkinPalette());
     setAutoFillBackground(true);
+    KeepCentredOnOwner(*this);
 
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
@@ -123,6 +125,7 @@ QTableWidget* CAboutDialog::MakeKeyTable()
         table->setItem(row, 1, new QTableWidgetItem(AppString(kKeyRows[row].action)));
     }
     table->resizeColumnsToContents();
+    table->setColumnWidth(0, table->columnWidth(0) + 2 * fontMetrics().averageCharWidth());
     table->resizeRowsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();

@@ -53,6 +53,7 @@ CMediaOpenDialog::CMediaOpenDialog(QWidget* owner) : CMediaOpenDialog(CurrentDri
 CMediaOpenDialog::CMediaOpenDialog(DriveList drives, QWidget* owner) : QDialog(owner)
 {
     setPalette(SkinPalette());
+    KeepCentredOnOwner(*this);
     BuildControls(drives);
     SetTexts();
     MakeRoomForSourceNames();
