@@ -24,7 +24,7 @@ bool CFileCommands::ReportEmptyList()
 {
     if (!library_.Empty())
         return false;
-    ShowPlainMessage(&boxParent_, LoadAppString(136), LoadAppString(145));
+    ShowPlainMessage(&boxParent_, LoadAppString(136), kProductName);
     return true;
 }
 
@@ -122,6 +122,6 @@ void CFileCommands::ExportKml()
     const bool written = CClipLibrary::KmlFolder(folder) && library_.ExportKml(folder, path);
     if (path.empty())
         path = folder;
-    ShowPlainMessage(&boxParent_, SubstituteText(LoadAppString(written ? 125 : 126), path),
+    ShowPlainMessage(&boxParent_, SubstitutePath(LoadAppString(written ? 125 : 126), path),
                      LoadAppString(127));
 }

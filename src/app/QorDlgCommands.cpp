@@ -2,14 +2,13 @@
 // and the menus; the map, curve, about and configuration commands.
 #include "app/QorDlg.h"
 
-#include "app/AboutText.h"
+#include "app/AboutDialog.h"
 #include "settings/AppSettings.h"
 #include "ui/QocConfigDlg.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/GSensorCtrl.h"
 
-#include <QMessageBox>
 
 void CQorDlg::RegisterCommands()
 {
@@ -58,11 +57,8 @@ void CQorDlg::ToggleCurve()
 
 void CQorDlg::ShowAbout()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Velmor PC Viewer"),
-                    QString::fromStdString(AboutText()), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setIconPixmap(windowIcon().pixmap(64, 64));
-    box.exec();
+    CAboutDialog about(this);
+    about.exec();
 }
 
 // The map page again, with the current option and settings; the current clip's route and the

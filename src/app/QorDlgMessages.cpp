@@ -95,7 +95,7 @@ IStatusBoard* CQorDlg::StatusBoard()
 
 bool CQorDlg::ConfirmOverwrite(const std::string& path)
 {
-    return AskPlainQuestion(this, SubstituteText(LoadAppString(141), path), LoadAppString(140));
+    return AskPlainQuestion(this, SubstitutePath(LoadAppString(141), path), LoadAppString(140));
 }
 
 IVideoPlayer& CQorDlg::FrontPlayer() const

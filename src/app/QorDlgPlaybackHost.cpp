@@ -4,18 +4,23 @@
 #include "app/MessageBoxes.h"
 #include "map/HtmlMapDlg.h"
 #include "ui/MediaOpenDialog.h"
+#include "widgets/DialogCentre.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
 #include "widgets/PngCompassStatic.h"
 #include "widgets/PngStatic.h"
+#include "widgets/SkinPalette.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/PrivateMessageEvent.h"
 #include "widgets/VideoSlider.h"
 #include "widgets/VideoStatic.h"
 #include "widgets/VideoStaticBg.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
+#include <QStandardPaths>
 
 namespace {
 
@@ -31,6 +36,26 @@ SourceKind SourceKindOf(MediaSource source)
         break;
     }
     return SourceKind::Disk;
+}
+
+MediaSource MediaSourceOf(SourceKind kind)
+{
+    switch (kind) {
+    case SourceKind::File:
+        return MediaSource::File;
+    case SourceKind::Folder:
+        return MediaSource::Folder;
+    case SourceKind::Disk:
+        break;
+    }
+    return MediaSource::Disk;
+}
+
+// Where snapshots go: the user's pictures folder, or the home folder when there is none.
+QString SnapshotFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 } // namespace
@@ -119,12 +144,14 @@ void CQorDlg::ShowTelemetry(const TelemetryAt& at)
 
 void CQorDlg::ShowMessage(const std::string& text, const std::string& caption)
 {
-    ShowPlainMessage(this, text, caption.empty() ? std::string("Velmor PC Viewer") : caption);
+    ShowPlainMessage(this, text, caption.empty() ? std::string(kProductName) : caption);
 }
 
 bool CQorDlg::ChooseMediaSource(MediaSourceChoice& choice)
 {
     CMediaOpenDialog dialog(this);
+    if (!choice.path.empty())
+        dialog.ShowSource(MediaSourceOf(choice.kind), QString::fromStdString(choice.path));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     choice.kind = SourceKindOf(dialog.Source());
@@ -135,9 +162,13 @@ bool CQorDlg::ChooseMediaSource(MediaSourceChoice& choice)
 bool CQorDlg::ChooseSnapshotFile(std::string& path)
 {
     QFileDialog dialog(this);
+    dialog.setPalette(SkinPalette());
+    KeepCentredOnOwner(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("JPG"));
     dialog.setNameFilters({QStringLiteral("Jpeg File(*.jpg)"), QStringLiteral("Png File(*.png)")});
+    dialog.setDirectory(SnapshotFolder());
+    dialog.selectFile(QString::fromStdString(path));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     path = dialog.selectedFiles().front().toStdString();

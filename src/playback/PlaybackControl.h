@@ -4,6 +4,7 @@
 #include "playback/IVideoPlayer.h"
 #include "playback/PlaybackHost.h"
 #include "playback/SeekSettle.h"
+#include "playback/SnapshotFiles.h"
 
 #include <atomic>
 #include <cstdint>
@@ -36,6 +37,7 @@ public:
     static constexpr int kDeferredTimer = 105;   // 100 ms, delayed clip start
     static constexpr int kOpenGuardTimer = 106;  // 100 s, releases the open guard
     static constexpr int kListStartTimer = 107;  // 200 ms, the wait before a list start
+    static constexpr int kSnapshotTimer = 108;   // 100 ms, looks for a snapshot's files
 
     // views: where the play time goes, once per time (ShowTelemetry); curve: the G-sensor
     // curve, for the stop and the rewind, which show no play time.
@@ -94,7 +96,7 @@ public:
     // picture).
     bool AutoPlayNext() const { return autoPlayNext_; }
     // The kind of the source opened last.
-    SourceKind OpenedSourceKind() const { return sourceKind_; }
+    SourceKind OpenedSourceKind() const { return openedSource_.kind; }
     // The front file the front player was started on last.
     const std::string& LastFrontPath() const { return lastFrontPath_; }
     // The open guard: a start is under way and no second start or open is taken, until the
@@ -169,13 +171,14 @@ private:
     void DeferredTick();
     void RefreshSpeedLabel();
 
-    bool TakeSnapshot(PlayerSlot& slot, const std::string& path);
+    bool LookForSnapshotFiles();
+    void FinishSnapshot();
     void FollowRename(const std::string& from, const std::string& to);
 
     int rateIndex_ = 7;
     int marqueeRefreshCount_ = 10;
     bool autoPlayNext_ = true;
-    SourceKind sourceKind_ = SourceKind::Disk;
+    MediaSourceChoice openedSource_;
     std::string startPath_;
     std::string lastFrontPath_;
     // A folder's first clip starts after five ticks of timer 105.
@@ -202,4 +205,9 @@ private:
     // A list activation waiting for its 200 ms: the message and its index.
     unsigned listStartMessage_ = 0;
     int listStartIndex_ = -1;
+    // The snapshot whose files libVLC is writing, the looks for them so far, and the name its
+    // failure names when no player was asked for a picture.
+    CSnapshotFiles snapshot_;
+    int snapshotLooks_ = 0;
+    std::string snapshotFallbackName_;
 };

@@ -55,9 +55,11 @@ public:
 
     // A modal message box with an OK button; an empty caption means the application's name.
     virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
-    // The media source dialog; false when cancelled.
+    // The media source dialog; choice holds the source open now (an empty path when none) and
+    // receives the one chosen. False when cancelled.
     virtual bool ChooseMediaSource(MediaSourceChoice& choice) = 0;
-    // The save-file dialog of a snapshot (JPEG or PNG, overwrite prompt); false when cancelled.
+    // The save-file dialog of a snapshot (JPEG or PNG, overwrite prompt); path holds the name
+    // to suggest and receives the chosen path. False when cancelled.
     virtual bool ChooseSnapshotFile(std::string& path) = 0;
     // Rewrites the PNG picture at pngPath as JPEG data at jpegPath; false on failure.
     virtual bool ConvertPngToJpeg(const std::string& pngPath, const std::string& jpegPath) = 0;

@@ -4,18 +4,19 @@
 #include "playback/SnapshotNames.h"
 #include "settings/AppText.h"
 
-#include <filesystem>
 #include <vector>
 
 namespace {
 
-// String 201 with the file name put in for its "%s" (never used as a format).
-std::string SnapshotFailedText(const std::string& path)
+// How long libVLC is given to write a snapshot's files, in looks of the snapshot timer.
+constexpr int kSnapshotLookMs = 100;
+constexpr int kSnapshotLooks = 50;
+
+std::string Lines(const std::vector<std::string>& names)
 {
-    std::string text = LoadAppString(201);
-    const size_t at = text.find("%s");
-    if (at != std::string::npos)
-        text.replace(at, 2, path);
+    std::string text;
+    for (const std::string& name : names)
+        text += "\n" + name;
     return text;
 }
 
@@ -24,8 +25,12 @@ std::string SnapshotFailedText(const std::string& path)
 void CPlaybackControl::Snapshot()
 {
     if (ListEmpty()) {
-        host_.ShowMessage(LoadAppString(136), LoadAppString(145));
+        host_.ShowMessage(LoadAppString(136), "");
         return;
+    }
+    if (!snapshot_.Empty()) {
+        host_.KillTimer(kSnapshotTimer);
+        FinishSnapshot();
     }
     const bool pauseFront = front_.player.IsLoaded() && front_.player.IsPlaying();
     const bool pauseRear = rear_.player.IsLoaded() && rear_.player.IsPlaying();
@@ -34,16 +39,17 @@ void CPlaybackControl::Snapshot()
     if (pauseRear)
         rear_.player.Pause();
 
-    std::string chosen;
-    if (host_.ChooseSnapshotFile(chosen)) {
-        host_.ShowMessage(chosen, "");
+    std::string chosen = SuggestedSnapshotName(library_.CurrentClipPath(), front_.player.GetTime());
+    const bool requested = host_.ChooseSnapshotFile(chosen);
+    if (requested) {
         const SnapshotNames names = SnapshotNamesFor(chosen);
+        snapshotFallbackName_ = names.front;
         for (auto [slot, name] : {std::pair{&front_, names.front}, std::pair{&rear_, names.rear}}) {
+            // A player without a picture (stopped, nothing opened) has nothing to write.
             if (!slot->player.IsLoaded())
                 continue;
-            // A player without a picture (stopped, nothing opened) has nothing to write.
-            if (!TakeSnapshot(*slot, name) && slot->showsPicture)
-                host_.ShowMessage(SnapshotFailedText(name), LoadAppString(131));
+            if (slot->player.TakeSnapshot(snapshot_.Add(name, slot->showsPicture)) != 0)
+                snapshot_.Refused();
         }
     }
 
@@ -51,18 +57,42 @@ void CPlaybackControl::Snapshot()
         front_.player.Play();
     if (pauseRear)
         rear_.player.Play();
+    if (!requested)
+        return;
+    snapshotLooks_ = 0;
+    if (!LookForSnapshotFiles())
+        host_.SetTimer(kSnapshotTimer, kSnapshotLookMs);
 }
 
-bool CPlaybackControl::TakeSnapshot(PlayerSlot& slot, const std::string& path)
+// True once the snapshot is reported: every file is in place, or the wait is over.
+bool CPlaybackControl::LookForSnapshotFiles()
 {
-    if (!IsJpegName(path))
-        return slot.player.TakeSnapshot(path) == 0;
-    // libVLC writes PNG data whatever the name says: write it aside and convert.
-    const std::string png = path + ".velmor-snapshot.png";
-    const bool written = slot.player.TakeSnapshot(png) == 0 && host_.ConvertPngToJpeg(png, path);
-    std::error_code ignored;
-    std::filesystem::remove(png, ignored);
-    return written;
+    const auto convert = [this](const std::string& png, const std::string& jpeg) {
+        return host_.ConvertPngToJpeg(png, jpeg);
+    };
+    if (!snapshot_.PlaceWritten(convert) && ++snapshotLooks_ <= kSnapshotLooks)
+        return false;
+    host_.KillTimer(kSnapshotTimer);
+    FinishSnapshot();
+    return true;
+}
+
+// The box names the files written; a file that should have come and did not gets string 201,
+// and so does the snapshot when nothing at all was written.
+void CPlaybackControl::FinishSnapshot()
+{
+    snapshot_.DropAsideFiles();
+    const std::vector<std::string> placed = snapshot_.Placed();
+    std::vector<std::string> missing = snapshot_.Missing();
+    snapshot_.Clear();
+    if (placed.empty() && missing.empty())
+        missing.push_back(snapshotFallbackName_);
+    std::string text;
+    if (!placed.empty())
+        text = LoadAppString(210) + Lines(placed);
+    for (const std::string& name : missing)
+        text += (text.empty() ? "" : "\n\n") + SubstitutePath(LoadAppString(201), name);
+    host_.ShowMessage(text, missing.empty() ? "" : LoadAppString(131));
 }
 
 int CPlaybackControl::UnlockChecked(FileOutcome* outcome)

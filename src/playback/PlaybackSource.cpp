@@ -12,7 +12,7 @@ void CPlaybackControl::OpenSource()
     if (!ListEmpty() && openPending_)
         return;
     PrepareOpen();
-    MediaSourceChoice choice;
+    MediaSourceChoice choice = openedSource_;
     if (host_.ChooseMediaSource(choice))
         OpenChosenSource(choice);
 }
@@ -38,7 +38,7 @@ void CPlaybackControl::PrepareOpen()
 
 void CPlaybackControl::OpenChosenSource(const MediaSourceChoice& choice)
 {
-    sourceKind_ = choice.kind;
+    openedSource_ = choice;
     switch (choice.kind) {
     case SourceKind::File:
         OpenFile(choice.path);

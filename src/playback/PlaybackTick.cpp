@@ -194,6 +194,9 @@ bool CPlaybackControl::OnTimer(int id)
     case kListStartTimer:
         RunListStart();
         return true;
+    case kSnapshotTimer:
+        LookForSnapshotFiles();
+        return true;
     default:
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 SnapshotNames SnapshotNamesFor(const std::string& chosenPath)
 {
@@ -25,4 +26,20 @@ bool IsJpegName(const std::string& path)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".jpg" || extension == ".jpeg";
+}
+
+std::string SuggestedSnapshotName(const std::string& clipPath, std::int64_t playTimeMs)
+{
+    const size_t slash = clipPath.rfind('/');
+    std::string name = clipPath.substr(slash == std::string::npos ? 0 : slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    if (name.size() > 1 && (name.back() == 'F' || name.back() == 'R'))
+        name.pop_back();
+    const std::int64_t seconds = std::max<std::int64_t>(playTimeMs, 0) / 1000;
+    char time[32];
+    std::snprintf(time, sizeof time, "_%02lld-%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    return name + time;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The two files of a snapshot: the chosen name with "_f" (front) and "_r" (rear) before the
@@ -11,6 +12,11 @@ struct SnapshotNames {
 };
 
 SnapshotNames SnapshotNamesFor(const std::string& chosenPath);
+
+// The name a snapshot's save dialog suggests: the clip's file name without its extension and
+// without the front or rear mark, and the play time as minutes and seconds
+// ("/card/MOVI0001F.MOV" at 42 s: "MOVI0001_00-42").
+std::string SuggestedSnapshotName(const std::string& clipPath, std::int64_t playTimeMs);
 
 // True for a name ending in ".jpg" or ".jpeg", in any letter case: such a snapshot must be
 // JPEG data, not the PNG data libVLC writes.

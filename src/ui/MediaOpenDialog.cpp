@@ -3,13 +3,16 @@
 #include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "ui/DialogPlacement.h"
+#include "widgets/DialogCentre.h"
 #include "widgets/Fonts.h"
 #include "widgets/FolderDialog.h"
+#include "widgets/SkinPalette.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFont>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +52,8 @@ CMediaOpenDialog::CMediaOpenDialog(QWidget* owner) : CMediaOpenDialog(CurrentDri
 
 CMediaOpenDialog::CMediaOpenDialog(DriveList drives, QWidget* owner) : QDialog(owner)
 {
+    setPalette(SkinPalette());
+    KeepCentredOnOwner(*this);
     BuildControls(drives);
     SetTexts();
     MakeRoomForSourceNames();
@@ -67,7 +72,7 @@ void CMediaOpenDialog::BuildControls(const DriveList& drives)
     // The dialog units of the layout belong to a sans-serif face of Arial's widths.
     InstallFontSubstitutes();
     setFont(QFont(QStringLiteral("Arial"), 9));
-    const PixelRect size = DluRectToPixels(0, 0, 383, 117);
+    const PixelRect size = DluRectToPixels(0, 0, 383, 97);
     setFixedSize(size.Width(), size.Height());
 
     // The radio buttons reach up to the controls on their right, so that translated names fit.
@@ -77,9 +82,9 @@ void CMediaOpenDialog::BuildControls(const DriveList& drives)
         MediaSource source;
         int left;
         int top;
-    } radios[] = {{DiskRadio, MediaSource::Disk, 7, 29},
-                  {FileRadio, MediaSource::File, 8, 52},
-                  {FolderRadio, MediaSource::Folder, 7, 77}};
+    } radios[] = {{DiskRadio, MediaSource::Disk, 7, 9},
+                  {FileRadio, MediaSource::File, 8, 32},
+                  {FolderRadio, MediaSource::Folder, 7, 57}};
     for (const auto& radio : radios) {
         auto* button = Make<QRadioButton>(this, radio.name);
         PlaceInDialogUnits(button, radio.left, radio.top - 1, 59 - radio.left, 12);
@@ -91,14 +96,14 @@ void CMediaOpenDialog::BuildControls(const DriveList& drives)
     for (const auto& drive : drives.entries)
         drives_->addItem(QString::fromStdString(drive.text), QString::fromStdString(drive.mountPoint));
     drives_->setCurrentIndex(drives.selected);
-    PlaceAtOwnHeight(drives_, 61, 27, 264);
+    PlaceAtOwnHeight(drives_, 61, 7, 264);
 
     fileEdit_ = Make<QLineEdit>(this, FileEdit);
     folderEdit_ = Make<QLineEdit>(this, FolderEdit);
     fileEdit_->setReadOnly(true);
     folderEdit_->setReadOnly(true);
-    PlaceInDialogUnits(fileEdit_, 61, 48, 264, 14);
-    PlaceInDialogUnits(folderEdit_, 61, 73, 264, 14);
+    PlaceInDialogUnits(fileEdit_, 61, 28, 264, 14);
+    PlaceInDialogUnits(folderEdit_, 61, 53, 264, 14);
 
     auto* fileBrowse = Make<QPushButton>(this, FileBrowse);
     auto* folderBrowse = Make<QPushButton>(this, FolderBrowse);
@@ -106,8 +111,8 @@ void CMediaOpenDialog::BuildControls(const DriveList& drives)
     folderBrowse->setText(QStringLiteral("..."));
     fileBrowse->setAutoDefault(false);
     folderBrowse->setAutoDefault(false);
-    PlaceInDialogUnits(fileBrowse, 326, 48, 24, 14);
-    PlaceInDialogUnits(folderBrowse, 326, 73, 24, 14);
+    PlaceInDialogUnits(fileBrowse, 326, 28, 24, 14);
+    PlaceInDialogUnits(folderBrowse, 326, 53, 24, 14);
     connect(fileBrowse, &QPushButton::clicked, this, &CMediaOpenDialog::BrowseFile);
     connect(folderBrowse, &QPushButton::clicked, this, &CMediaOpenDialog::BrowseFolder);
 
@@ -115,8 +120,8 @@ void CMediaOpenDialog::BuildControls(const DriveList& drives)
     auto* cancel = Make<QPushButton>(this, Cancel);
     ok->setDefault(true);
     cancel->setAutoDefault(false);
-    PlaceInDialogUnits(ok, 272, 96, 50, 14);
-    PlaceInDialogUnits(cancel, 326, 96, 50, 14);
+    PlaceInDialogUnits(ok, 272, 76, 50, 14);
+    PlaceInDialogUnits(cancel, 326, 76, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CMediaOpenDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CMediaOpenDialog::reject);
 }
@@ -125,6 +130,8 @@ void CMediaOpenDialog::SetTexts()
 {
     using namespace MediaOpenControl;
     setWindowTitle(AppString(104));
+    if (drives_->count() == 0)
+        drives_->setPlaceholderText(AppString(211));
     sources_->button(static_cast<int>(MediaSource::Disk))->setText(AppString(111));
     sources_->button(static_cast<int>(MediaSource::File))->setText(AppString(113));
     sources_->button(static_cast<int>(MediaSource::Folder))->setText(AppString(112));
@@ -172,6 +179,8 @@ QString CMediaOpenDialog::SourcePath() const
 void CMediaOpenDialog::BrowseFile()
 {
     QFileDialog browser(this);
+    browser.setPalette(SkinPalette());
+    KeepCentredOnOwner(browser);
     browser.setFileMode(QFileDialog::ExistingFile);
     browser.setAcceptMode(QFileDialog::AcceptOpen);
     if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty())
@@ -191,6 +200,22 @@ void CMediaOpenDialog::BrowseFolder()
     folderEdit_->setText(folder_);
     SelectSource(MediaSource::Folder);
     settings.WriteLastFolder(folder_.toStdString());
+}
+
+void CMediaOpenDialog::ShowSource(MediaSource source, const QString& path)
+{
+    switch (source) {
+    case MediaSource::File:
+        file_ = path;
+        fileEdit_->setText(path);
+        folderEdit_->setText(QFileInfo(path).absolutePath());
+        break;
+    case MediaSource::Folder:
+        folderEdit_->setText(path);
+        break;
+    case MediaSource::Disk:
+        break;
+    }
 }
 
 void CMediaOpenDialog::accept()

@@ -27,8 +27,9 @@ inline constexpr char Ok[] = "ok";
 inline constexpr char Cancel[] = "cancel";
 } // namespace MediaOpenControl
 
-// The modal media source dialog: a mounted drive, a clip file or a folder. It only gathers the
-// choice; the caller loads it after exec() returned QDialog::Accepted.
+// The modal media source dialog: a mounted drive, a clip file or a folder, in the viewer's dark
+// palette. It only gathers the choice; the caller loads it after exec() returned
+// QDialog::Accepted.
 class CMediaOpenDialog : public QDialog {
     Q_OBJECT
 
@@ -40,6 +41,10 @@ public:
     // Replaces the machine's mount table as the drive list of dialogs made from now on; an
     // empty function restores it. For tests of the windows that open the dialog.
     static void SetDriveListSource(std::function<DriveList()> source);
+
+    // Shows the source open now: a folder in the folder edit; a file in the file edit and its
+    // folder in the folder edit.
+    void ShowSource(MediaSource source, const QString& path);
 
     // Results, meaningful after the dialog was accepted.
     MediaSource Source() const { return source_; }

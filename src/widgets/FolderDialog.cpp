@@ -1,5 +1,8 @@
 #include "widgets/FolderDialog.h"
 
+#include "widgets/DialogCentre.h"
+#include "widgets/SkinPalette.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -34,6 +37,8 @@ CFolderDialog::CFolderDialog(QWidget* owner_, QString title_, QString initialFol
 int CFolderDialog::DoModal()
 {
     CFolderBrowser browser(owner, title);
+    browser.setPalette(SkinPalette());
+    KeepCentredOnOwner(browser);
     browser.setOption(QFileDialog::DontUseNativeDialog);
     browser.setOption(QFileDialog::ShowDirsOnly);
     browser.setFileMode(QFileDialog::Directory);

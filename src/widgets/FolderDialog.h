@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// A modal folder chooser with a title, an optional preselected folder and a path edit. A typed
-// path that is not an existing folder is refused with a beep and the chooser stays open.
+// A modal folder chooser with a title, an optional preselected folder and a path edit, centred
+// on its owner in the viewer's dark palette. A typed path that is not an existing folder is
+// refused with a beep and the chooser stays open.
 class CFolderDialog {
 public:
     enum Result { Ok = 1, Cancel = 2, NoPath = -1 };

@@ -10,7 +10,9 @@
 #include "widgets/GdipButton.h"
 #include "widgets/StatusBoardStatic.h"
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <fstream>
 #include <cerrno>
@@ -99,7 +101,7 @@ TEST_F(FileCommands, ListCommandsOnAnEmptyListSayNoFilesAndChangeNothing)
     ASSERT_EQ(answerer_.SeenModals().size(), 5u);
     for (const auto& box : answerer_.SeenModals()) {
         EXPECT_EQ(box.text, "No files in list.");
-        EXPECT_EQ(box.caption, "OK");
+        EXPECT_EQ(box.caption, "Velmor PC Viewer") << "the product's name, not a button's";
         EXPECT_TRUE(box.plainText);
     }
 }
@@ -130,8 +132,8 @@ TEST_F(FileCommands, SaveAsCopiesTheTickedGroupUnderItsSubPaths)
     EXPECT_EQ(Bytes(target / "DCIM/MOVIE/MOVI0001F.MOV"), "kept");
     EXPECT_EQ(answerer_.SeenModals()[2].caption, "Confirm to overwrite the file.");
     EXPECT_EQ(answerer_.SeenModals()[2].text.toStdString(),
-              "File \"" + (target / "DCIM/MOVIE/MOVI0001F.MOV").string() +
-                  "\" is already exist. Are you sure to overwrite it?");
+              "File\n" + (target / "DCIM/MOVIE/MOVI0001F.MOV").string() +
+                  "\nis already exist. Are you sure to overwrite it?");
 }
 
 TEST_F(FileCommands, SaveAsWhereNoCopyCanBeMadeCountsEveryFailure)
@@ -254,7 +256,7 @@ TEST_F(FileCommands, KmlWritesWhatTheCommandLineToolWritesAndShowsThePathLiteral
     ASSERT_FALSE(written.empty());
     const auto& box = answerer_.SeenModals().back();
     EXPECT_EQ(box.caption, "Save KML");
-    EXPECT_EQ(box.text.toStdString(), "Save KML file: " + written.string() + " OK.");
+    EXPECT_EQ(box.text.toStdString(), "Save KML file:\n" + written.string() + "\nOK.");
     EXPECT_TRUE(box.plainText);
 
     // The command-line tool writes the same bytes for the same clip.
@@ -267,6 +269,41 @@ TEST_F(FileCommands, KmlWritesWhatTheCommandLineToolWritesAndShowsThePathLiteral
                         &status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(Bytes(cliFolder / written.filename()), Bytes(written));
+}
+
+// A path wider than half the screen: Qt's box would break it at its slashes. Each line of the
+// box, the path's among them, is drawn whole.
+TEST_F(FileCommands, APathInABoxIsNeverBrokenInsideItsName)
+{
+    const std::string longName = "a-folder-with-a-rather-long-name/and-another-one";
+    const fs::path documents = environment_.Home() / longName;
+    fs::create_directories(environment_.Home() / ".config");
+    std::ofstream(environment_.Home() / ".config/user-dirs.dirs")
+        << "XDG_DOCUMENTS_DIR=\"$HOME/" << longName << "\"\n";
+    OpenCard();
+    QStringList lines;
+    QStringList brokenLines;
+    answerer_.ExpectDialog([&](QDialog& dialog) {
+        if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            lines = label->text().split(QLatin1Char('\n'));
+            const int screenWidth = dialog.screen()->availableGeometry().width();
+            const int pathWidth = label->fontMetrics().horizontalAdvance(lines.value(1));
+            EXPECT_GT(pathWidth, screenWidth / 2) << "wider than Qt's box keeps unwrapped";
+            EXPECT_LT(pathWidth, screenWidth - 100) << "narrow enough for the screen";
+            for (const QString& line : lines) {
+                if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width() ||
+                    label->wordWrap())
+                    brokenLines << line;
+            }
+        }
+        dialog.accept();
+    });
+    Controls().kml->click();
+    WaitForAnswers();
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QString::fromStdString((documents / "QOR/KML/").string())))
+        << "the path on its own line";
+    EXPECT_TRUE(brokenLines.isEmpty()) << brokenLines.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -1,13 +1,18 @@
+#include "app/AboutDialog.h"
 #include "app/QorDlg.h"
 #include "app/WindowTestEnvironment.h"
 #include "playback/PlaybackControl.h"
+#include "settings/AppText.h"
 #include "support/ModalAnswerer.h"
 #include "ui/QocToolTipCtrl.h"
 #include "widgets/GdipButton.h"
+#include "widgets/SkinPalette.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "window/ToolTipTools.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -96,5 +101,53 @@ TEST(MainWindow, SpeedReadoutTooltipFollowsTheReadout)
         EXPECT_EQ(toolRect(), c.readout) << c.size.width();
     }
     EXPECT_TRUE(answerer.Unexpected().empty());
+    EXPECT_TRUE(window.close());
+}
+
+// The about box is a dialog of its own in the dark palette: its texts come from the string
+// tables of the interface language and carry no line breaks of their own, and the keys stand in
+// a table of key and action.
+TEST(MainWindow, AboutBoxShowsItsTextsAndAKeyTableInTheDarkPalette)
+{
+    WindowTestEnvironment environment;
+    CModalAnswerer answerer;
+    CQorDlg window;
+    window.show();
+    QStringList texts;
+    QStringList keys;
+    QStringList actions;
+    QStringList headers;
+    QColor background;
+    answerer.ExpectDialog([&](QDialog& dialog) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            texts << label->text();
+        background = dialog.palette().color(QPalette::Window);
+        if (auto* table = dialog.findChild<QTableWidget*>(QLatin1String(AboutControl::Keys))) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                headers << table->horizontalHeaderItem(column)->text();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                keys << table->item(row, 0)->text();
+                actions << table->item(row, 1)->text();
+            }
+        }
+        dialog.accept();
+    });
+    QTest::mouseClick(window.Controls().about, Qt::LeftButton, {}, QPoint(8, 8));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Pending() == 0; }, 10000));
+    ASSERT_EQ(answerer.SeenModals().size(), 1u);
+    EXPECT_NE(answerer.SeenModals()[0].className, "QMessageBox") << "a dialog, not a message box";
+    EXPECT_EQ(answerer.SeenModals()[0].caption.toStdString(), LoadAppString(226));
+    EXPECT_EQ(background, SkinPalette().color(QPalette::Window));
+    for (const int id : {213, 214, 215, 216, 225})
+        EXPECT_TRUE(texts.contains(QString::fromStdString(LoadAppString(id)))) << id;
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << text.toStdString();
+    EXPECT_EQ(headers, (QStringList{QString::fromStdString(LoadAppString(227)),
+                                    QString::fromStdString(LoadAppString(228))}));
+    ASSERT_EQ(actions.size(), 8);
+    for (int row = 0; row < 8; ++row)
+        EXPECT_EQ(actions[row].toStdString(), LoadAppString(217 + row)) << row;
+    EXPECT_EQ(keys.first(), "Space");
+    EXPECT_TRUE(keys.contains("Ctrl+O"));
     EXPECT_TRUE(window.close());
 }

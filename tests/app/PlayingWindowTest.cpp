@@ -8,9 +8,11 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <set>
 
@@ -292,9 +294,12 @@ TEST_F(PlayingWindow, SnapshotsWriteJpegFilesAtTheClipSizes)
     answerer_->ExpectBox(QMessageBox::Ok);
     Controls().snapshot->click();
 
-    ASSERT_EQ(answerer_->SeenModals().size(), 2u);
+    ASSERT_TRUE(WaitFor([&] { return answerer_->SeenModals().size() == 2; }));
     EXPECT_EQ(answerer_->SeenModals()[0].className, "QFileDialog");
-    EXPECT_EQ(answerer_->SeenModals()[1].text, chosen) << "the box shows the chosen path";
+    EXPECT_EQ(answerer_->SeenModals()[1].text.toStdString(),
+              "Snapshot saved:\n" + (folder / "view_f.jpg").string() + "\n" +
+                  (folder / "view_r.jpg").string())
+        << "the box names the files written, once they are there";
     QSize size;
     EXPECT_TRUE(IsJpegFile(folder / "view_f.jpg", size));
     EXPECT_EQ(size, QSize(640, 360));
@@ -308,6 +313,49 @@ TEST_F(PlayingWindow, SnapshotsWriteJpegFilesAtTheClipSizes)
     EXPECT_TRUE(WaitFor([&] {
         return PlayerState(Front()) == libvlc_Playing && PlayerState(Rear()) == libvlc_Playing;
     }));
+}
+
+// The save dialog opens in the pictures folder with the clip and the play time as the name. The
+// folder chosen there is gone before libVLC writes (a card pulled): after the wait the box says
+// that neither file was saved, and nothing is left anywhere.
+TEST_F(PlayingWindow, ASnapshotWhoseFolderIsGoneSaysSoAfterTheWait)
+{
+    const fs::path pictures = environment_->Home() / "Pictures";
+    fs::create_directories(pictures);
+    OpenCard();
+    ASSERT_TRUE(WaitFor([&] { return times_->last >= 1000 && PlayerState(Rear()) == libvlc_Playing; }));
+    const fs::path folder = environment_->Root() / "pulled";
+    fs::create_directories(folder);
+    QString shownFolder;
+    QString suggested;
+    answerer_->ExpectDialog([&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!files || !name) {
+            dialog.reject();
+            return;
+        }
+        shownFolder = files->directory().absolutePath();
+        suggested = name->text();
+        files->setDirectory(QString::fromStdString(folder.string()));
+        name->setText(QStringLiteral("shot.jpg"));
+        fs::remove_all(folder);
+        dialog.accept();
+    });
+    answerer_->ExpectBox(QMessageBox::Ok);
+    Controls().snapshot->click();
+
+    ASSERT_TRUE(WaitFor([&] { return answerer_->SeenModals().size() == 2; }));
+    EXPECT_EQ(shownFolder.toStdString(), pictures.string());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^MOVI0001_00-0[0-9]$")).match(suggested).hasMatch())
+        << suggested.toStdString();
+    const auto& box = answerer_->SeenModals()[1];
+    EXPECT_EQ(box.caption, "Warning");
+    EXPECT_EQ(box.text.toStdString(),
+              "The snapshot could not be saved as\n" + (folder / "shot_f.jpg").string() + "\n\n" +
+                  "The snapshot could not be saved as\n" + (folder / "shot_r.jpg").string());
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(fs::is_empty(pictures));
 }
 
 // MOVI0005 has no fix from 3 s to 7.5 s (a tunnel).

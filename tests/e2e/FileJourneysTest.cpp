@@ -66,11 +66,12 @@ TEST_F(OnTheCard, KmlWritesThePlayingClipsRouteIntoTheDocumentsFolder)
     const auto& box = answerer.SeenModals().back();
     EXPECT_EQ(box.caption, "Save KML");
     EXPECT_TRUE(box.plainText);
-    // "Save KML file: <path> OK." with the path in the user's documents folder.
-    ASSERT_TRUE(box.text.startsWith("Save KML file: ") && box.text.endsWith(" OK."))
-        << box.text.toStdString();
-    const std::string path =
-        box.text.mid(15, box.text.size() - 15 - 4).toStdString();
+    // "Save KML file:", the path in the user's documents folder and "OK.", each on its line.
+    const QStringList lines = box.text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << box.text.toStdString();
+    EXPECT_EQ(lines[0], "Save KML file:");
+    EXPECT_EQ(lines[2], "OK.");
+    const std::string path = lines[1].toStdString();
     const std::string documents = (environment.Home() / "Documents/QOR/KML/").string();
     EXPECT_EQ(path.rfind(documents, 0), 0u) << path;
     ASSERT_TRUE(fs::is_regular_file(path)) << path;
@@ -130,10 +131,13 @@ TEST_F(OnTheCard, ASnapshotWritesBothPicturesAsJpegAtTheirSizes)
         QTest::keyClicks(name, QStringLiteral("drive.jpg"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    answerer.ExpectBox(QMessageBox::Ok); // the box that shows the chosen path
+    answerer.ExpectBox(QMessageBox::Ok); // the box that names the files written
     Click(Controls().snapshot);
-    ASSERT_EQ(answerer.Pending(), 0u);
-    EXPECT_EQ(answerer.SeenModals().back().text.toStdString(), chosen.string());
+    ASSERT_TRUE(WaitFor([&] { return answerer.Pending() == 0; }));
+    EXPECT_EQ(answerer.SeenModals().back().text.toStdString(),
+              "Snapshot saved:\n" + (folder / "drive_f.jpg").string() + "\n" +
+                  (folder / "drive_r.jpg").string());
+    EXPECT_EQ(answerer.SeenModals().back().caption, "Velmor PC Viewer");
 
     struct Shot {
         const char* name;

@@ -45,7 +45,9 @@ public:
     std::vector<std::pair<std::string, std::string>> messages;
     std::optional<MediaSourceChoice> sourceAnswer;  // nullopt: the dialog is cancelled
     int sourceDialogs = 0;
+    MediaSourceChoice sourceShown;     // the current source the last dialog was given
     std::optional<std::string> snapshotAnswer;
+    std::string snapshotSuggested;     // the name the last snapshot dialog was given
     bool convertWorks = true;
 
     // Delivers queued messages, also those posted while delivering.
@@ -114,6 +116,7 @@ public:
     bool ChooseMediaSource(MediaSourceChoice& choice) override
     {
         ++sourceDialogs;
+        sourceShown = choice;
         if (!sourceAnswer)
             return false;
         choice = *sourceAnswer;
@@ -121,6 +124,7 @@ public:
     }
     bool ChooseSnapshotFile(std::string& path) override
     {
+        snapshotSuggested = path;
         if (!snapshotAnswer)
             return false;
         path = *snapshotAnswer;

@@ -18,6 +18,7 @@ public:
     bool playing = false;
     bool paused = true;
     std::int64_t length = 60000;
+    std::int64_t time = 0;
     std::string media;
     float rate = 1.0f;
     int volume = 200;
@@ -28,6 +29,17 @@ public:
     bool marqueeShown = false;
     // What TakeSnapshot returns; on 0 it writes "PNG" into the file, as libVLC writes PNG data.
     int snapshotResult = 0;
+    // When set, an accepted snapshot is written only by WriteSnapshots, as libVLC may write it
+    // after the request has returned (or never, when the card has gone).
+    bool snapshotLater = false;
+    std::vector<std::string> snapshotsToWrite;
+
+    void WriteSnapshots()
+    {
+        for (const std::string& path : snapshotsToWrite)
+            std::ofstream(path) << "PNG";
+        snapshotsToWrite.clear();
+    }
 
     // Raises an event through the attached handler.
     void Fire(const PlayerEvent& event)
@@ -83,7 +95,7 @@ public:
             Fire(PlayerEvent::State(VideoPlayerState::Stopped));
     }
     std::int64_t GetLength() const override { return loaded ? length : -1; }
-    std::int64_t GetTime() const override { return loaded ? 0 : -1; }
+    std::int64_t GetTime() const override { return loaded ? time : -1; }
     void SetTime(std::int64_t ms) override { Log(FormatC("SetTime %lld", static_cast<long long>(ms))); }
     void SetRate(float newRate) override
     {
@@ -99,7 +111,9 @@ public:
     int TakeSnapshot(const std::string& path) override
     {
         Log("TakeSnapshot " + path);
-        if (snapshotResult == 0)
+        if (snapshotResult == 0 && snapshotLater)
+            snapshotsToWrite.push_back(path);
+        else if (snapshotResult == 0)
             std::ofstream(path) << "PNG";
         return snapshotResult;
     }

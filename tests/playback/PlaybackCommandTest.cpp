@@ -5,6 +5,7 @@
 #include "settings/AppText.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -149,10 +150,24 @@ TEST_F(PlaybackCommandTest, VolumeIsTwiceTheSliderInFrontAndZeroBehindAfterEvery
 
 class SnapshotTest : public PlaybackCommandTest {
 protected:
+    using Messages = std::vector<std::pair<std::string, std::string>>;
+
     std::string Read(const std::string& path) { return fixture::ReadAll(path); }
+    static std::string Saved(const std::string& front, const std::string& rear)
+    {
+        return LoadAppString(210) + "\n" + front + "\n" + rear;
+    }
+    static std::string NotSaved(const std::string& path)
+    {
+        return SubstitutePath(LoadAppString(201), path);
+    }
+    static size_t FilesIn(const std::filesystem::path& folder)
+    {
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
 };
 
-TEST_F(SnapshotTest, WritesFrontAndRearFilesAndNeverTheChosenName)
+TEST_F(SnapshotTest, WritesFrontAndRearFilesAndNamesThemNeverTheChosenName)
 {
     const struct {
         const char* chosen;
@@ -168,16 +183,68 @@ TEST_F(SnapshotTest, WritesFrontAndRearFilesAndNeverTheChosenName)
         host.messages.clear();
         log.clear();
         control.Snapshot();
-        EXPECT_EQ(host.messages, (std::vector<std::pair<std::string, std::string>>{{P(c.chosen), ""}}));
+        EXPECT_EQ(host.messages, (Messages{{Saved(P(c.front), P(c.rear)), ""}}));
         EXPECT_EQ(Read(P(c.front)), c.jpeg ? "JPEG from PNG" : "PNG") << c.chosen;
         EXPECT_EQ(Read(P(c.rear)), c.jpeg ? "JPEG from PNG" : "PNG") << c.chosen;
         EXPECT_FALSE(std::filesystem::exists(P(c.chosen)));
         const auto folder = std::filesystem::path(P(c.chosen)).parent_path();
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "no file left aside";
+        EXPECT_EQ(FilesIn(folder), 2u) << "no file left aside";
         EXPECT_EQ(Calls("front.Pause").size(), 1u);
-        EXPECT_EQ(log.back(), "rear.Play") << "both play on";
+        EXPECT_EQ(Calls("rear.Play").size(), 1u) << "both play on";
         std::filesystem::remove_all(folder);
     }
+}
+
+// libVLC may write its files after the request has returned: the box waits for them, and an
+// older file of the same name does not pass for the new one.
+TEST_F(SnapshotTest, TheBoxComesOnceTheFilesAreWritten)
+{
+    front.snapshotLater = rear.snapshotLater = true;
+    std::ofstream(P("late_f.png")) << "old";
+    host.snapshotAnswer = P("late.png");
+    control.Snapshot();
+    host.Advance(1000);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(Read(P("late_f.png")), "old");
+    EXPECT_EQ(Calls("rear.Play").size(), 1u) << "both play on while the files are written";
+    front.WriteSnapshots();
+    rear.WriteSnapshots();
+    host.Advance(100);
+    EXPECT_EQ(host.messages, (Messages{{Saved(P("late_f.png"), P("late_r.png")), ""}}));
+    EXPECT_EQ(Read(P("late_f.png")), "PNG");
+    EXPECT_EQ(Read(P("late_r.png")), "PNG");
+    EXPECT_FALSE(host.TimerRunning(CPlaybackControl::kSnapshotTimer));
+}
+
+// A card pulled after the dialog: libVLC takes the request and writes nothing. After the wait
+// the box says so for each file, and no file is left behind.
+TEST_F(SnapshotTest, FilesThatNeverComeGetString201AfterTheWait)
+{
+    front.snapshotLater = rear.snapshotLater = true;
+    host.snapshotAnswer = P("gone/shot.jpg");
+    control.Snapshot();
+    host.Advance(4900);
+    EXPECT_TRUE(host.messages.empty());
+    host.Advance(200);
+    EXPECT_EQ(host.messages, (Messages{{NotSaved(P("gone/shot_f.jpg")) + "\n\n" +
+                                            NotSaved(P("gone/shot_r.jpg")),
+                                        LoadAppString(131)}}));
+    EXPECT_FALSE(host.TimerRunning(CPlaybackControl::kSnapshotTimer));
+    // Written too late: dropped, not placed.
+    front.WriteSnapshots();
+    host.Advance(1000);
+    EXPECT_EQ(host.messages.size(), 1u);
+
+    // One of two written: the box names it and the one that is missing.
+    std::filesystem::create_directories(P("half"));
+    front.snapshotLater = false;
+    host.snapshotAnswer = P("half/shot.png");
+    host.messages.clear();
+    control.Snapshot();
+    host.Advance(5100);
+    EXPECT_EQ(host.messages, (Messages{{LoadAppString(210) + "\n" + P("half/shot_f.png") + "\n\n" +
+                                            NotSaved(P("half/shot_r.png")),
+                                        LoadAppString(131)}}));
 }
 
 TEST_F(SnapshotTest, APlayerThatShowsAPictureButWritesNoFileGetsString201)
@@ -185,16 +252,15 @@ TEST_F(SnapshotTest, APlayerThatShowsAPictureButWritesNoFileGetsString201)
     host.snapshotAnswer = P("shot.png");
     front.snapshotResult = -1;
     control.Snapshot();
-    ASSERT_EQ(host.messages.size(), 2u);
-    std::string text = LoadAppString(201);
-    text.replace(text.find("%s"), 2, P("shot_f.png"));
-    EXPECT_EQ(host.messages[1].first, text);
-    // A stopped pair shows no picture: nothing to report.
+    EXPECT_EQ(host.messages, (Messages{{LoadAppString(210) + "\n" + P("shot_r.png") + "\n\n" +
+                                            NotSaved(P("shot_f.png")),
+                                        LoadAppString(131)}}));
+    // A stopped pair shows no picture, so nothing is missing; but nothing was saved either.
     control.StopPlayback();
     host.messages.clear();
     rear.snapshotResult = -1;
     control.Snapshot();
-    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages, (Messages{{NotSaved(P("shot_f.png")), LoadAppString(131)}}));
     // A JPEG conversion that fails is a snapshot that was not saved.
     control.TogglePlay();
     front.snapshotResult = 0;
@@ -203,7 +269,19 @@ TEST_F(SnapshotTest, APlayerThatShowsAPictureButWritesNoFileGetsString201)
     host.snapshotAnswer = P("shot.jpg");
     host.messages.clear();
     control.Snapshot();
-    EXPECT_EQ(host.messages.size(), 3u);
+    host.Advance(5100);
+    EXPECT_EQ(host.messages,
+              (Messages{{NotSaved(P("shot_f.jpg")) + "\n\n" + NotSaved(P("shot_r.jpg")),
+                         LoadAppString(131)}}));
+    EXPECT_FALSE(std::filesystem::exists(P("shot_f.jpg.velmor-snapshot.png"))) << "nothing left aside";
+}
+
+TEST_F(SnapshotTest, TheDialogSuggestsTheClipAndThePlayTime)
+{
+    front.time = 42000;
+    host.snapshotAnswer.reset();
+    control.Snapshot();
+    EXPECT_EQ(host.snapshotSuggested, "MOVI0001_00-42");
 }
 
 TEST_F(SnapshotTest, EmptyListOrCancel)
@@ -212,12 +290,12 @@ TEST_F(SnapshotTest, EmptyListOrCancel)
     control.Snapshot();
     EXPECT_TRUE(Calls("front.TakeSnapshot").empty());
     EXPECT_EQ(log, (Log{"front.Pause", "rear.Pause", "front.Play", "rear.Play"}));
+    EXPECT_TRUE(host.messages.empty());
     library.Clear();
     log.clear();
     control.Snapshot();
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(host.messages, (std::vector<std::pair<std::string, std::string>>{
-                                 {LoadAppString(136), LoadAppString(145)}}));
+    EXPECT_EQ(host.messages, (Messages{{LoadAppString(136), ""}})) << "the caption is the product's name";
 }
 
 class UnlockTest : public PlaybackFixture {};

@@ -139,6 +139,23 @@ TEST(SnapshotNames, MarksGoIntoTheFileNameOnly)
     }
 }
 
+TEST(SnapshotNames, TheSuggestedNameIsTheClipAndThePlayTime)
+{
+    const struct {
+        const char* clip;
+        std::int64_t timeMs;
+        const char* suggested;
+    } cases[] = {
+        {"/card/DCIM/MOVIE/MOVI0001F.MOV", 42500, "MOVI0001_00-42"},
+        {"/card/DCIM/MOVIER/0003R.MOV", 61000, "0003_01-01"},
+        {"/card/FILE0008.AVI", 0, "FILE0008_00-00"},
+        {"/c.d/clip", 3599999, "clip_59-59"},
+        {"/card/MOVI0002F.MOV", -1, "MOVI0002_00-00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SuggestedSnapshotName(c.clip, c.timeMs), c.suggested) << c.clip;
+}
+
 TEST(SnapshotNames, JpegByExtensionInAnyCase)
 {
     for (const char* name : {"/a/s.jpg", "/a/s.JPG", "/a/s.Jpeg", "/a/s.jpeg"})

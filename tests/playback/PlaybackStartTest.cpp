@@ -63,6 +63,25 @@ TEST_P(OpenSourceKindTest, OpensTheChosenSourceAndPlaysItsFirstPair)
     EXPECT_FALSE(control.OpenPending());
 }
 
+// The dialog is given the source open now, however it was opened, so that it can show it.
+TEST_F(OpenSourceTest, TheDialogIsGivenTheSourceOpenNow)
+{
+    TwoPairs();
+    host.sourceAnswer.reset();
+    control.OpenSource();
+    EXPECT_TRUE(host.sourceShown.path.empty()) << "nothing open yet";
+    for (const MediaSourceChoice& opened :
+         {MediaSourceChoice{SourceKind::Folder, P("MOVIE")},
+          MediaSourceChoice{SourceKind::File, P("MOVIE/MOVI0001F.MOV")}}) {
+        control.OpenSource(opened);  // as the command line or a drop opens it
+        host.Advance(1000);
+        FirstTime();
+        control.OpenSource();
+        EXPECT_EQ(host.sourceShown.kind, opened.kind);
+        EXPECT_EQ(host.sourceShown.path, opened.path);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sources, OpenSourceKindTest,
     testing::Values(SourceCase{"Disk", SourceKind::Disk, "", true, 0},

@@ -18,6 +18,8 @@ std::vector<int> AllIds()
         ids.push_back(id);
     for (int id = 179; id <= 203; ++id)
         ids.push_back(id);
+    for (int id = 210; id <= 228; ++id)
+        ids.push_back(id);
     ids.push_back(270);
     return ids;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/DialogTestSupport.h"
 #include "support/SettingsFolder.h"
+#include "window/DialogUnits.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -171,13 +172,55 @@ TEST_F(MediaDialog, ADeletedLastFolderGivesAnEmptyEdit)
     EXPECT_TRUE(dialog.Folder().isEmpty());
 }
 
-TEST_F(MediaDialog, NoDrivesGiveAnEmptyDrive)
+TEST_F(MediaDialog, NoDrivesGiveAnEmptyDriveAndTheListSaysSo)
 {
     CMediaOpenDialog dialog(DriveList{}, nullptr);
+    EXPECT_EQ(Control<QComboBox>(dialog, Drives)->count(), 0);
+    EXPECT_EQ(Control<QComboBox>(dialog, Drives)->placeholderText(), "No memory card found.");
+    CMediaOpenDialog withDrives;
+    EXPECT_TRUE(Control<QComboBox>(withDrives, Drives)->placeholderText().isEmpty());
     RunModal<CMediaOpenDialog>(dialog, [](CMediaOpenDialog& open) {
         Click(open, DiskRadio);
         Click(open, Ok);
     });
     EXPECT_EQ(dialog.Source(), MediaSource::Disk);
     EXPECT_TRUE(dialog.Drive().isEmpty());
+}
+
+// The first row starts at the dialog's margin, and the buttons end at the bottom margin: no
+// empty band above or below.
+TEST_F(MediaDialog, TheRowsStartAtTheTopMargin)
+{
+    CMediaOpenDialog dialog;
+    int top = dialog.height();
+    int bottom = 0;
+    for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        top = std::min(top, control->y());
+        bottom = std::max(bottom, control->geometry().bottom());
+    }
+    const int margin = DluRectToPixels(0, 0, 0, 7).Height();
+    EXPECT_LE(top, margin + 1);
+    EXPECT_LE(dialog.height() - bottom, margin + 2);
+}
+
+// The source open now, however it was opened: a folder fills the folder edit; a file fills the
+// file edit, is what OK gives, and its folder fills the folder edit.
+TEST_F(MediaDialog, ShowsTheSourceOpenNow)
+{
+    const QString folder = InFolder("clips/2024");
+    const QString clip = InFolder("clips/2024/FILE0001.AVI");
+    CAppSettings::Instance().WriteLastFolder(InFolder("clips").toStdString());
+    {
+        CMediaOpenDialog dialog;
+        dialog.ShowSource(MediaSource::Folder, folder);
+        EXPECT_EQ(Control<QLineEdit>(dialog, FolderEdit)->text(), folder);
+        EXPECT_TRUE(Control<QLineEdit>(dialog, FileEdit)->text().isEmpty());
+    }
+    CMediaOpenDialog dialog;
+    dialog.ShowSource(MediaSource::File, clip);
+    EXPECT_EQ(Control<QLineEdit>(dialog, FileEdit)->text(), clip);
+    EXPECT_EQ(Control<QLineEdit>(dialog, FolderEdit)->text(), folder);
+    RunModal<CMediaOpenDialog>(dialog, [](CMediaOpenDialog& open) { Click(open, Ok); });
+    EXPECT_EQ(dialog.Source(), MediaSource::File);
+    EXPECT_EQ(dialog.SourcePath(), clip);
 }
