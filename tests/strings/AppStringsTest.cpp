@@ -21,6 +21,8 @@ std::vector<int> AllIds()
     for (int id = 210; id <= 228; ++id)
         ids.push_back(id);
     ids.push_back(270);
+    for (int id = 280; id <= 293; ++id)
+        ids.push_back(id);
     return ids;
 }
 
