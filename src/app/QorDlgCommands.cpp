@@ -7,6 +7,7 @@
 #include "ui/QocConfigDlg.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
+#include "widgets/SpeedLabelStatic.h"
 #include "widgets/GSensorCtrl.h"
 
 
@@ -79,6 +80,7 @@ void CQorDlg::RunConfiguration()
 void CQorDlg::OnLanguageChanged()
 {
     c_.groupList->RelabelColumns();
+    c_.groupList->SetUnitKmh(c_.speed->UnitKmh()); // the figures' tooltips in the new language
     c_.fileList->RelabelColumns();
     RegisterToolTips();
 }

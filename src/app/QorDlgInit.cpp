@@ -1,5 +1,6 @@
 // The main window's construction and start-up, in the order the window is brought up.
 #include "app/QorDlg.h"
+#include "app/RouteSaving.h"
 
 #include "playback/PlaybackControl.h"
 #include "map/HtmlMapDlg.h"
@@ -120,6 +121,8 @@ void CQorDlg::OnInitDialog()
     c_.fileList->InsertColumns();
 
     library_.Attach(c_.groupList, c_.fileList, c_.curve, map_.View(), this);
+    c_.groupList->SetRouteSaver(
+        [this](int group, RouteFormat format) { SaveRecordingRoute(*this, library_, group, format); });
     ApplyRouteStyle();
     ConnectSliders();
     playback_->Initialize();

@@ -8,6 +8,7 @@
 #include "settings/AppSettings.h"
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"
+#include "ui/QorGroupListCtrl.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/VideoSlider.h"
 
@@ -91,6 +92,7 @@ void CQorDlg::ApplyRouteStyle()
         CAppSettings::Instance().ReadInt(SettingsKey::Ui, SettingsKey::RouteBySpeed, 1) != 0;
     library_.SetRouteStyle(bySpeed ? RouteColour::BySpeed : RouteColour::Single,
                            c_.speed->UnitKmh() ? "km/h" : "mph");
+    c_.groupList->SetUnitKmh(c_.speed->UnitKmh());
 }
 
 // A loaded page starts empty: the current recording's route, the part driven up to the play

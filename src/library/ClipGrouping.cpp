@@ -66,6 +66,8 @@ void CClipLibrary::FillLists()
             groupList_->AddGroupRow(g.number, ResolutionName(first.width, first.height),
                                     g.totalDurationMs, g.totalBytes, g.lockFlags, first.startTime);
         }
+        for (const ClipGroup& g : groups_)
+            groupList_->SetGroupFigures(g.number, ComputeRecordingFigures(GroupTrack(g.number)));
     }
     if (fileList_) {
         for (const ClipRow& r : rows_) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/RecordingFigures.h"
+
 #include <cstdint>
 #include <string>
 
@@ -25,6 +27,9 @@ public:
     virtual bool AddGroupRow(int groupNumber, const std::string& resolution, uint64_t totalMs,
                              uint64_t totalBytes, int lockImage, int64_t startTime) = 0;
     virtual bool IsRowChecked(int row) const = 0;
+    // The recording's figures of a row already added (distance, times, speeds); called for every
+    // row after all rows are in. A view that shows no figures keeps this default.
+    virtual void SetGroupFigures(int /*row*/, const RecordingFigures& /*figures*/) {}
 };
 
 // The clip list (CQorFileListCtrl): one row per clip. Both lists format their cells with

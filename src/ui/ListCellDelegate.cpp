@@ -39,8 +39,13 @@ bool CListCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     QStyleOptionViewItem cell = option;
     QStyledItemDelegate::initStyleOption(&cell, index);
-    if (!cell.text.isEmpty() && ShownText(cell) != cell.text)
-        QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+    // A row's own tooltip follows the cell's whole text when the cell cuts it.
+    QString tip = !cell.text.isEmpty() && ShownText(cell) != cell.text ? cell.text : QString();
+    const QString rowTip = index.data(Qt::ToolTipRole).toString();
+    if (!rowTip.isEmpty())
+        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n\n")) + rowTip;
+    if (!tip.isEmpty())
+        QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
     else
         QToolTip::hideText();
     return true;

@@ -4,7 +4,8 @@
 
 // Draws the cells of the clip lists: a marked row (the current group or clip) in the mark colour
 // whether or not it is selected, so that it stays visible wherever the selection is; a text too
-// long for its cell cut with an ellipsis, and the whole text as the cell's tooltip.
+// long for its cell cut with an ellipsis, and the whole text as the cell's tooltip, followed by the
+// cell's own tooltip (Qt::ToolTipRole) when it has one.
 class CListCellDelegate : public QStyledItemDelegate {
 public:
     // The item data role that marks a cell's row as current (a bool).

@@ -1,11 +1,30 @@
 #include "ui/QorGroupListCtrl.h"
 
 #include "library/ListCells.h"
+#include "library/RecordingFiguresText.h"
 #include "playback/MessageNumbers.h"
+#include "settings/AppText.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace {
+
+constexpr int kDistanceColumn = 5;
+
+} // namespace
 
 CQorGroupListCtrl::CQorGroupListCtrl(QWidget* parent)
-    : CQorListCtrl({116, 117, 118, 119, 120}, kGroupColumnShare, UM_GROUP_ACTIVATE, parent)
+    : CQorListCtrl({116, 117, 118, 119, 120, 280}, kGroupColumnShare, UM_GROUP_ACTIVATE, parent)
 {
+}
+
+CQorGroupListCtrl::~CQorGroupListCtrl() = default;
+
+void CQorGroupListCtrl::DeleteAllRows()
+{
+    ClearRows();
+    figures_.clear();
 }
 
 bool CQorGroupListCtrl::AddGroupRow(int groupNumber, const std::string& resolution,
@@ -30,4 +49,62 @@ void CQorGroupListCtrl::SetRowChecked(int row, bool checked)
 {
     if (QTableWidgetItem* first = item(row, 0))
         first->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void CQorGroupListCtrl::SetGroupFigures(int row, const RecordingFigures& figures)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (figures_.size() <= static_cast<size_t>(row))
+        figures_.resize(static_cast<size_t>(row) + 1);
+    figures_[static_cast<size_t>(row)] = figures;
+    ShowFigures(row);
+}
+
+void CQorGroupListCtrl::SetUnitKmh(bool unitKmh)
+{
+    unitKmh_ = unitKmh;
+    for (int row = 0; row < rowCount(); ++row)
+        ShowFigures(row);
+}
+
+void CQorGroupListCtrl::ShowFigures(int row)
+{
+    if (static_cast<size_t>(row) >= figures_.size() || !figures_[static_cast<size_t>(row)])
+        return;
+    const RecordingFigures& figures = *figures_[static_cast<size_t>(row)];
+    QTableWidgetItem* distance = item(row, kDistanceColumn);
+    if (!distance) {
+        distance = new QTableWidgetItem;
+        distance->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(row, kDistanceColumn, distance);
+    }
+    distance->setText(QString::fromStdString(DistanceText(figures.distanceMeters, unitKmh_)));
+    const QString tip = QString::fromStdString(RecordingFiguresText(figures, unitKmh_));
+    for (int c = 0; c < columnCount(); ++c) {
+        if (QTableWidgetItem* cell = item(row, c))
+            cell->setToolTip(tip);
+    }
+}
+
+std::unique_ptr<QMenu> CQorGroupListCtrl::RowMenu(int row)
+{
+    if (row < 0 || row >= rowCount() || !routeSaver_)
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    const auto add = [&](int textId, RouteFormat format) {
+        menu->addAction(QString::fromStdString(LoadAppString(textId)), this,
+                        [this, row, format] { routeSaver_(row, format); });
+    };
+    add(289, RouteFormat::Gpx);
+    add(290, RouteFormat::Kml);
+    return menu;
+}
+
+void CQorGroupListCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    const int row = rowAt(viewport()->mapFromGlobal(event->globalPos()).y());
+    if (std::unique_ptr<QMenu> menu = RowMenu(row))
+        menu->exec(event->globalPos());
+    event->accept();
 }

@@ -22,10 +22,10 @@ TEST(ListColumns, WidthsKeepTheShareAndFitTheRoom)
         ColumnShare share;
         std::vector<int> widths;
     } cases[] = {
-        {538, 5, kGroupColumnShare, {108, 108, 108, 107, 107}},
-        {1000, 5, kGroupColumnShare, {200, 200, 200, 200, 200}},
-        {1503, 5, kGroupColumnShare, {301, 301, 301, 300, 300}},
-        {4, 5, kGroupColumnShare, {1, 1, 1, 1, 0}},
+        {538, 6, kGroupColumnShare, {90, 90, 90, 90, 89, 89}},
+        {1000, 6, kGroupColumnShare, {167, 167, 167, 167, 166, 166}},
+        {1503, 6, kGroupColumnShare, {251, 251, 251, 250, 250, 250}},
+        {4, 6, kGroupColumnShare, {1, 1, 1, 1, 0, 0}},
         {238, 6, kClipColumnShare, {72, 72, 71, 71, 71, 71}},
         {400, 6, kClipColumnShare, {120, 120, 120, 120, 120, 120}},
         {1000, 6, kClipColumnShare, {300, 300, 300, 300, 300, 300}},
@@ -43,7 +43,7 @@ TEST(ListColumns, WidthsKeepTheShareAndFitTheRoom)
 
 TEST(ListColumns, NoRoomOrNoColumnsGiveNothingToShow)
 {
-    EXPECT_EQ(ColumnWidths(0, 5, kGroupColumnShare), std::vector<int>(5, 0));
+    EXPECT_EQ(ColumnWidths(0, 6, kGroupColumnShare), std::vector<int>(6, 0));
     EXPECT_EQ(ColumnWidths(-30, 6, kClipColumnShare), std::vector<int>(6, 0));
     EXPECT_TRUE(ColumnWidths(500, 0, kGroupColumnShare).empty());
     // A room as wide as any screen chain could be does not overflow.

@@ -5,6 +5,7 @@
 
 #include "ListTestSupport.h"
 #include "library/ClipLibrary.h"
+#include "parser/TextFormat.h"
 #include "strings/LanguageTable.h"
 #include "support/DemoCard.h"
 #include "support/RunProgram.h"
@@ -80,6 +81,14 @@ protected:
         scan = ParseScan(
             RunCommand(bin + "/src/cli/velmor-clips scan " + ShellQuote(card.string()), &status));
         ASSERT_EQ(status, 0);
+        const std::string trip =
+            RunCommand(bin + "/src/cli/velmor-clips trip " + ShellQuote(card.string()), &status);
+        ASSERT_EQ(status, 0);
+        for (const std::string& line : Split(trip, '\n')) {
+            const std::vector<std::string> cells = Split(line, '\t');
+            if (cells.size() > 2 && cells[0] != "Group")
+                tripKm.push_back(std::stod(cells[2]));
+        }
     }
 
     void SetUp() override
@@ -99,6 +108,7 @@ protected:
 
     static std::filesystem::path card;
     static ScanTables scan;
+    static std::vector<double> tripKm; // each recording's distance as `velmor-clips trip` says
     QWidget window;
     CQorGroupListCtrl* groups = nullptr;
     CQorFileListCtrl* clips = nullptr;
@@ -107,6 +117,7 @@ protected:
 
 std::filesystem::path DemoCardLists::card;
 ScanTables DemoCardLists::scan;
+std::vector<double> DemoCardLists::tripKm;
 
 TEST_F(DemoCardLists, CellsAndLockImagesEqualTheCommandLineToolsRows)
 {
@@ -119,7 +130,10 @@ TEST_F(DemoCardLists, CellsAndLockImagesEqualTheCommandLineToolsRows)
             std::vector<std::string> expected = rows[static_cast<size_t>(row)];
             const int lock = LockIndex(expected.back());
             expected.pop_back();
-            EXPECT_EQ(RowTexts(list, row), expected);
+            // The group list's last column, the distance, is not part of the scan.
+            std::vector<std::string> shown = RowTexts(list, row);
+            shown.resize(expected.size());
+            EXPECT_EQ(shown, expected);
             EXPECT_EQ(ShownLockImage(list, row), ExpectedLockImage(lock));
         }
     };
@@ -184,6 +198,40 @@ TEST_F(DemoCardLists, TheCurrentClipStaysMarkedWhenUnlockAndDeleteFillTheListsAn
     EXPECT_FALSE(groups->IsRowHighlighted(0));
     EXPECT_FALSE(clips->IsRowHighlighted(6));
     EXPECT_EQ(RowColour(*clips, 7), RowColour(*groups, 1));
+}
+
+// The distance column shows each recording's distance as the command-line tool computes it, in
+// km or in miles as the unit switches, and every row's tooltip carries all of its figures.
+TEST_F(DemoCardLists, DistanceColumnAndTooltipShowTheRecordingsFiguresInEitherUnit)
+{
+    ASSERT_EQ(tripKm.size(), 3u);
+    const auto distances = [&] {
+        std::vector<std::string> shown;
+        for (int row = 0; row < groups->rowCount(); ++row)
+            shown.push_back(RowTexts(*groups, row)[5]);
+        return shown;
+    };
+    EXPECT_EQ(ColumnTitles(*groups)[5], "Strecke");
+    EXPECT_EQ(distances(), (std::vector<std::string>{"0.5 km", "1.3 km", "0.2 km"}));
+    for (size_t g = 0; g < tripKm.size(); ++g)
+        EXPECT_EQ(distances()[g], FormatC("%.1f km", tripKm[g]));
+    const QString tip = groups->item(1, 0)->toolTip();
+    for (const char* label : {"Strecke: 1.3 km\n", "Fahrzeit: ", "Gesamtzeit: ",
+                              "Höchstgeschwindigkeit: ", "Durchschnitt in Fahrt: ", "Start: ", "Ende: "})
+        EXPECT_TRUE(tip.contains(QString::fromUtf8(label))) << label << "\n" << tip.toStdString();
+    EXPECT_EQ(groups->item(1, 3)->toolTip(), tip);
+
+    groups->SetUnitKmh(false);
+    EXPECT_EQ(distances(), (std::vector<std::string>{"0.3 mi", "0.8 mi", "0.1 mi"}));
+    for (size_t g = 0; g < tripKm.size(); ++g)
+        EXPECT_EQ(distances()[g], FormatC("%.1f mi", tripKm[g] / 1.609344));
+    EXPECT_TRUE(groups->item(1, 0)->toolTip().contains(" mph"));
+    groups->SetUnitKmh(true);
+    EXPECT_EQ(distances()[1], "1.3 km");
+
+    // Filled anew (a reload), the rows get their figures again.
+    ASSERT_TRUE(library.LoadSource(card.string(), ""));
+    EXPECT_EQ(distances(), (std::vector<std::string>{"0.5 km", "1.3 km", "0.2 km"}));
 }
 
 } // namespace

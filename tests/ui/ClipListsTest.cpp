@@ -105,13 +105,14 @@ TEST_F(ClipLists, ColumnsFollowTheListsSizeWhileTheTitlesFollowTheLanguage)
     window.show();
     // Each list's share of the room inside its frame; the group list fits it without scrolling.
     const auto expectShares = [&] {
-        EXPECT_EQ(ColumnWidths(*groups), ColumnWidths(groups->viewport()->width(), 5, kGroupColumnShare));
+        EXPECT_EQ(ColumnWidths(*groups), ColumnWidths(groups->viewport()->width(), 6, kGroupColumnShare));
         EXPECT_EQ(ColumnWidths(*clips), ColumnWidths(clips->viewport()->width(), 6, kClipColumnShare));
         EXPECT_EQ(groups->horizontalScrollBar()->maximum(), 0);
     };
     expectShares();
     EXPECT_EQ(ColumnTitles(*groups),
-              (std::vector<std::string>{"Group", "Resolution", "Start Time", "Length", "File Size"}));
+              (std::vector<std::string>{"Group", "Resolution", "Start Time", "Length", "File Size",
+                                        "Distance"}));
     EXPECT_EQ(ColumnTitles(*clips), (std::vector<std::string>{"ID", "File Name", "Start Time",
                                                               "End Time", "File Size", "Folder"}));
 
@@ -132,7 +133,7 @@ TEST_F(ClipLists, ColumnsFollowTheListsSizeWhileTheTitlesFollowTheLanguage)
     groups->RelabelColumns();
     clips->RelabelColumns();
     EXPECT_EQ(ColumnTitles(*groups), (std::vector<std::string>{"Gruppe", "Auflösung", "Startzeit",
-                                                               "Dauer", "Dateigröße"}));
+                                                               "Dauer", "Dateigröße", "Strecke"}));
     EXPECT_EQ(ColumnTitles(*clips), (std::vector<std::string>{"Nr.", "Dateiname", "Startzeit",
                                                               "Endzeit", "Dateigröße", "Ordner"}));
     SetLanguage("JPN");
