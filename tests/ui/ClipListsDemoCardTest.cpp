@@ -86,8 +86,14 @@ protected:
         ASSERT_EQ(status, 0);
         for (const std::string& line : Split(trip, '\n')) {
             const std::vector<std::string> cells = Split(line, '\t');
-            if (cells.size() > 2 && cells[0] != "Group")
-                tripKm.push_back(std::stod(cells[2]));
+            if (cells.size() < 3 || cells[0] == "Group")
+                continue;
+            // "0.522 km" whatever the process locale's decimal mark
+            std::istringstream number(cells[2]);
+            number.imbue(std::locale::classic());
+            double km = -1;
+            number >> km;
+            tripKm.push_back(km);
         }
     }
 
