@@ -7,6 +7,7 @@
 #include "ui/QocConfigDlg.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
+#include "ui/QtTranslations.h"
 #include "widgets/GSensorCtrl.h"
 
 #include <QMessageBox>
@@ -85,6 +86,7 @@ void CQorDlg::RunConfiguration()
 
 void CQorDlg::OnLanguageChanged()
 {
+    InstallQtTranslations(CAppSettings::Instance().LanguageIndex());
     c_.groupList->RelabelColumns();
     c_.fileList->RelabelColumns();
     RegisterToolTips();

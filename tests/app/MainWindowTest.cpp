@@ -2,7 +2,17 @@
 #include "app/WindowTestEnvironment.h"
 #include "playback/PlaybackControl.h"
 #include "support/ModalAnswerer.h"
+#include "playback/MessageNumbers.h"
+#include "settings/AppSettings.h"
 #include "widgets/GdipButton.h"
+#include "widgets/PrivateMessageEvent.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <fstream>
 
 #include <QImage>
 #include <QTest>
@@ -56,6 +66,44 @@ TEST(MainWindow, LoopButtonIsBlueExactlyWhileAutoPlayNextIsOn)
         EXPECT_EQ(DrawsBlue(loop), on) << "auto play next " << (on ? "on" : "off");
         QTest::mouseClick(&loop, Qt::LeftButton, {}, QPoint(16, 16));
     }
+    EXPECT_TRUE(answerer.Unexpected().empty());
+    EXPECT_TRUE(window.close());
+}
+
+namespace {
+
+// Qt's own texts of a file dialog: "Look in:", "Files of type:" and its Cancel button.
+QStringList FileDialogTexts(QWidget& parent)
+{
+    QFileDialog dialog(&parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* box = dialog.findChild<QDialogButtonBox*>();
+    return {dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(),
+            dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel"))->text(),
+            box ? box->button(QDialogButtonBox::Cancel)->text() : QString()};
+}
+
+} // namespace
+
+// A German viewer has German file dialogs from its start; a change of language in the settings
+// changes them too.
+TEST(MainWindow, QtsOwnDialogsSpeakTheInterfaceLanguage)
+{
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(translations + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's German translation is not installed";
+    WindowTestEnvironment environment;
+    std::ofstream("Qor.ini") << "[UI]\nLANGID=GER\n";
+    CModalAnswerer answerer;
+    CQorDlg window;
+    window.show();
+    EXPECT_EQ(FileDialogTexts(window),
+              QStringList({"Suchen in:", "Dateien des Typs:", "Abbrechen"}));
+
+    ASSERT_TRUE(CAppSettings::Instance().SetLanguage(0));
+    PostPrivateMessage(&window, UM_LANGUAGE_CHANGED, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FileDialogTexts(window), QStringList({"Look in:", "Files of type:", "Cancel"}));
     EXPECT_TRUE(answerer.Unexpected().empty());
     EXPECT_TRUE(window.close());
 }
