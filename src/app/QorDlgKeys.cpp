@@ -66,13 +66,16 @@ void CQorDlg::keyPressEvent(QKeyEvent* event)
 }
 
 // The lists keep their own keys; Enter on a row acts as a double-click on it; other keys are
-// the window's.
+// the window's. A focused button or slider gets only the keys the window has no use for (Enter
+// presses a button, the up and down keys move a slider).
 bool CQorDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool list = watched == c_.groupList || watched == c_.fileList;
-    if (!list || event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool list = watched == c_.groupList || watched == c_.fileList;
+    if (!list)
+        return HandleKey(key) || QWidget::eventFilter(watched, event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         const bool groups = watched == c_.groupList;
         const int row = groups ? c_.groupList->currentRow() : c_.fileList->currentRow();
