@@ -113,8 +113,11 @@ bool CPlaybackControl::ListPlainVideo(const std::string& folder, const std::stri
     entry.info.width = static_cast<uint16_t>(std::min(facts.width, 65535u));
     entry.info.height = static_cast<uint16_t>(std::min(facts.height, 65535u));
     struct stat status {};
-    if (stat((folder + name).c_str(), &status) == 0)
+    if (stat((folder + name).c_str(), &status) == 0) {
         entry.info.fileSize = static_cast<uint64_t>(status.st_size);
+        // The list shows the file's time where a clip shows its recording's.
+        entry.info.startTime = static_cast<int64_t>(status.st_mtime);
+    }
     library_.AddClip(std::move(entry));
     library_.Regroup();
     return true;

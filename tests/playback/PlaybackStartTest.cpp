@@ -178,6 +178,7 @@ TEST_F(FileSourceTest, AVideoThatIsNoCameraClipPlaysWithoutTelemetry)
     EXPECT_EQ(entry.info.durationMs, 12500u);
     EXPECT_EQ(entry.info.width, 640);
     EXPECT_EQ(entry.info.fileSize, 26u);
+    EXPECT_NE(entry.info.startTime, 0) << "the file's time in the list";
     EXPECT_FALSE(entry.info.HasGps());
     EXPECT_EQ(library.Groups().size(), 1u);
     EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("holiday.mp4")});
