@@ -138,6 +138,10 @@ void CGdipButton::paintEvent(QPaintEvent*)
     }
     current_ = ChooseRendering(isDown());
     const QImage& rendering = Rendering(*current_);
+    // No painter at all while there is nothing to draw: an empty painter opened here before the
+    // pictures were cached kept the window's glow title off the screen.
+    if (rendering.isNull() && !hasFocus())
+        return;
     QPainter painter(this);
     if (!rendering.isNull())
         painter.drawImage(0, 0, rendering);
