@@ -9,6 +9,7 @@
 #include "widgets/VideoSlider.h"
 #include "window/ToolTipTools.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -60,4 +61,20 @@ void ChainTabOrder(const MainWindowControls& c)
     // Tab leaves a list instead of walking its cells.
     c.groupList->setTabKeyNavigation(false);
     c.fileList->setTabKeyNavigation(false);
+}
+
+QRect ListFocusMarkArea(const QWidget& list)
+{
+    return list.geometry().adjusted(-2, -2, 2, 2);
+}
+
+void DrawListFocusMarks(QPainter& painter, const MainWindowControls& c)
+{
+    for (const QWidget* list : {static_cast<QWidget*>(c.groupList), static_cast<QWidget*>(c.fileList)}) {
+        if (!list || !list->isVisible() || !list->hasFocus())
+            continue;
+        painter.setPen(QPen(QColor(225, 225, 225), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(ListFocusMarkArea(*list).adjusted(1, 1, -2, -2));
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class QPainter;
+class QRect;
 class QWidget;
 struct MainWindowControls;
 
@@ -12,3 +14,8 @@ void NameControls(QWidget& window);
 // Tab walks the controls in the order the eye reads the panel: the file buttons, the playback
 // buttons and sliders, the switches, the lists, then the window's own buttons.
 void ChainTabOrder(const MainWindowControls& c);
+
+// The focus mark of a list, drawn by the window just outside the list's frame: a thin light
+// outline while the list has the keyboard focus. The area is what a change of focus repaints.
+QRect ListFocusMarkArea(const QWidget& list);
+void DrawListFocusMarks(QPainter& painter, const MainWindowControls& c);

@@ -115,6 +115,14 @@ TEST_F(ControlAccess, TabReachesEveryControlWithAVisibleMark)
                   QColor(225, 225, 225));
     }
 
+    // A focused list: the window draws the outline just outside its frame.
+    c().groupList->setFocus(Qt::TabFocusReason);
+    const QRect list = c().groupList->geometry();
+    const QPoint outside(list.left() - 1, list.center().y());
+    EXPECT_EQ(window().grab().toImage().pixelColor(outside), QColor(225, 225, 225));
+    c().open->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(window().grab().toImage().pixelColor(outside), QColor(225, 225, 225));
+
     // A click leaves the focus with the window, whose keys it then gets.
     QTest::mouseClick(c().loop, Qt::LeftButton, {}, QPoint(16, 16));
     QTest::mouseClick(c().loop, Qt::LeftButton, {}, QPoint(16, 16));
