@@ -7,6 +7,7 @@
 #include "ui/QocConfigDlg.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
+#include "ui/QtTranslations.h"
 #include "widgets/GSensorCtrl.h"
 
 
@@ -78,6 +79,7 @@ void CQorDlg::RunConfiguration()
 
 void CQorDlg::OnLanguageChanged()
 {
+    InstallQtTranslations(CAppSettings::Instance().LanguageIndex());
     c_.groupList->RelabelColumns();
     c_.fileList->RelabelColumns();
     RegisterToolTips();

@@ -1,6 +1,7 @@
 #include "app/WindowPlayers.h"
 
 #include "playback/PlayerArguments.h"
+#include "playback/VlcMediaProbe.h"
 #include "playback/VlcPlayer.h"
 
 namespace {
@@ -16,6 +17,7 @@ CWindowPlayers::CWindowPlayers(bool videoWanted) : videoWanted_(videoWanted)
         videoWanted_ ? CVlcPlayer::DefaultLibraryFile() : std::string(kNoVideoLibrary);
     front_ = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
     rear_ = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
+    probe_ = std::make_unique<CVlcMediaProbe>(libraryFile, ExtraPlayerArguments());
 }
 
 CWindowPlayers::~CWindowPlayers() = default;
@@ -28,6 +30,11 @@ IVideoPlayer& CWindowPlayers::Front() const
 IVideoPlayer& CWindowPlayers::Rear() const
 {
     return *rear_;
+}
+
+IMediaProbe& CWindowPlayers::Probe() const
+{
+    return *probe_;
 }
 
 IVideoPlayer* CWindowPlayers::Of(VideoSurface surface) const

@@ -9,6 +9,8 @@
 #include <string>
 
 class CVlcPlayer;
+class CVlcMediaProbe;
+class IMediaProbe;
 
 // The window's two libVLC players, front and rear. Video needs X11: on another window system
 // they are built on a library that does not exist, so they stay not loaded and play nothing
@@ -23,6 +25,8 @@ public:
     IVideoPlayer& Front() const;
     IVideoPlayer& Rear() const;
     IVideoPlayer* Of(VideoSurface surface) const;
+    // Tells the videos the players can play, on the players' library.
+    IMediaProbe& Probe() const;
 
     // Normal rate for loaded players; warn(...) once for each that failed to load.
     void Prepare(const std::function<void()>& warn);
@@ -36,4 +40,5 @@ private:
     bool videoWanted_;
     std::unique_ptr<CVlcPlayer> front_;
     std::unique_ptr<CVlcPlayer> rear_;
+    std::unique_ptr<CVlcMediaProbe> probe_;
 };
