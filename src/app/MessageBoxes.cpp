@@ -33,3 +33,12 @@ std::string SubstituteText(const std::string& pattern, const std::string& value)
         text.replace(at, 2, value);
     return text;
 }
+
+std::string SubstituteCount(const std::string& pattern, int count)
+{
+    std::string text = pattern;
+    const size_t at = text.find("%d");
+    if (at != std::string::npos)
+        text.replace(at, 2, std::to_string(count));
+    return text;
+}

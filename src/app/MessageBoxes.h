@@ -15,3 +15,6 @@ bool AskPlainQuestion(QWidget* owner, const std::string& text, const std::string
 
 // pattern with its first "%s" replaced by value (never used as a format).
 std::string SubstituteText(const std::string& pattern, const std::string& value);
+
+// pattern with its first "%d" replaced by count.
+std::string SubstituteCount(const std::string& pattern, int count);

@@ -119,6 +119,7 @@ void CQorDlg::ReleasePlayers()
 
 void CQorDlg::closeEvent(QCloseEvent* event)
 {
+    fileCommands_.AbandonWork();
     if (!players_.Released())
         players_.Front().Stop();
     const QRect frame = geometry();

@@ -7,7 +7,11 @@
 #include "ui/ListTestSupport.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
+#include "playback/MessageNumbers.h"
+#include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
+#include "widgets/PrivateMessageEvent.h"
+#include "widgets/StatusBoardStatic.h"
 #include "widgets/VideoStatic.h"
 
 #include <QFileDialog>
@@ -164,9 +168,13 @@ TEST_F(OnTheCard, TwoTickedRecordingsAreCopiedByteForByteUnderTheirFolders)
     const fs::path dest = environment.Root() / "copies";
     fs::create_directories(dest);
     answerer.ExpectDialog(ChooseFolder(dest));
+    answerer.ExpectBox(QMessageBox::Ok);
     Click(Controls().saveAs);
-    ASSERT_EQ(answerer.Pending(), 0u);
-    EXPECT_EQ(answerer.SeenModals().back().caption, "Select a folder");
+    // The copy runs on its own thread; its result comes in a box once it has ended.
+    ASSERT_TRUE(WaitFor([&] { return answerer.Pending() == 0; }));
+    EXPECT_EQ(answerer.SeenModals()[0].caption, "Select a folder");
+    EXPECT_EQ(answerer.SeenModals()[1].text.toStdString(),
+              "8 files copied to " + dest.string() + ".");
 
     std::set<std::string> expected;
     for (const char* file : kRecording1)
@@ -193,7 +201,10 @@ TEST_F(OnTheCard, UnlockRenamesTheEventPairAndMakesTheReadOnlyClipWritable)
     Controls().groupList->SetRowChecked(0, true);
     Controls().groupList->SetRowChecked(2, true);
     // The unlock button is hidden until a full view has been left once; its command is the same.
+    answerer.ExpectBox(QMessageBox::Ok);
     Controls().unlock->click();
+    ASSERT_EQ(answerer.Pending(), 0u);
+    EXPECT_EQ(answerer.SeenModals().back().text, "8 files unlocked.");
 
     EXPECT_FALSE(fs::exists(CardFile(CardFile::EventFront)));
     EXPECT_FALSE(fs::exists(CardFile(CardFile::EventRear)));
@@ -219,10 +230,15 @@ TEST_F(OnTheCard, DeleteRemovesTheTickedRecordingReadOnlyClipIncluded)
     OpenCardFromDialog();
     Controls().groupList->SetRowChecked(2, true);
     answerer.ExpectBox(QMessageBox::Ok);
+    answerer.ExpectBox(QMessageBox::Ok);
     Click(Controls().del);
     ASSERT_EQ(answerer.Pending(), 0u);
-    EXPECT_EQ(answerer.SeenModals().back().caption, "Delete Files");
-    EXPECT_EQ(answerer.SeenModals().back().text, "Are you sure to delete the checked files?");
+    ASSERT_EQ(answerer.SeenModals().size(), 2u);
+    EXPECT_EQ(answerer.SeenModals()[0].caption, "Delete Files");
+    EXPECT_TRUE(answerer.SeenModals()[0].text.startsWith(
+        "Delete the checked files? Files: 2, size: "))
+        << answerer.SeenModals()[0].text.toStdString();
+    EXPECT_EQ(answerer.SeenModals()[1].text, "2 files deleted.");
 
     for (const char* file : kRecording3)
         EXPECT_FALSE(fs::exists(Card() / file)) << file;
@@ -231,6 +247,72 @@ TEST_F(OnTheCard, DeleteRemovesTheTickedRecordingReadOnlyClipIncluded)
     EXPECT_EQ(Controls().fileList->rowCount(), 12);
     EXPECT_EQ(Controls().groupList->rowCount(), 2);
     EXPECT_EQ(ClipIndex(window, "FILE0007.AVI"), -1);
+}
+
+// A card made large (every clip padded to 64 MiB after its last box) is copied while the window
+// goes on: the curve switched off during the copy disappears from the screen while the board
+// still counts; opening, a list activation and the file commands are refused with the board
+// saying what runs; Escape cancels, leaving only whole copies and a box that counts them.
+TEST_F(OnTheCard, ALargeCopyLeavesTheWindowLiveRefusesListCommandsAndCancelsCleanly)
+{
+    CQorDlg& window = Start();
+    OpenCardFromDialog();
+    const std::set<std::string> clips = FilesUnder(Card());
+    for (const std::string& clip : clips)
+        fs::resize_file(Card() / clip, 64ull << 20);
+    for (int group = 0; group < Controls().groupList->rowCount(); ++group)
+        Controls().groupList->SetRowChecked(group, true);
+    const fs::path dest = environment.Root() / "copies";
+    fs::create_directories(dest);
+    answerer.ExpectDialog(ChooseFolder(dest));
+    Click(Controls().saveAs);
+    ASSERT_EQ(answerer.Pending(), 0u);
+    ASSERT_TRUE(window.FileWorkRunning());
+    const CStatusBoardStatic& board = *Controls().board;
+    const auto counting = [&] {
+        return window.FileWorkRunning() && board.isVisible() && board.Percent() > 0 &&
+               board.Percent() < 100;
+    };
+    ASSERT_TRUE(WaitFor(counting));
+    EXPECT_TRUE(board.Text().startsWith("Copying files: ")) << board.Text().toStdString();
+
+    // The window repaints during the copy.
+    const QRect curve = OnScreen(Controls().curve);
+    const QImage before = GrabScreen();
+    Click(Controls().gsensor);
+    bool repaintedWhileCounting = false;
+    ASSERT_TRUE(WaitFor([&] {
+        const bool changed = ChangedPixels(before, GrabScreen(), curve) > SampledPixels(curve) / 4;
+        repaintedWhileCounting = changed && counting();
+        return changed;
+    }));
+    EXPECT_TRUE(repaintedWhileCounting) << "the curve's area changed only after the copy";
+
+    // Refused while the copy runs: no dialog, no question, no new clip.
+    const int current = window.Library().CurrentClip();
+    Click(Controls().open);
+    Click(Controls().del);
+    Controls().kml->click();
+    SendPrivateMessage(&window, UM_GROUP_ACTIVATE, 1);
+    EXPECT_EQ(window.Library().CurrentClip(), current);
+    EXPECT_TRUE(answerer.SeenModals().size() == 1 && answerer.Unexpected().empty());
+    EXPECT_TRUE(board.Text().startsWith("Still copying (")) << board.Text().toStdString();
+    EXPECT_TRUE(board.Text().endsWith("Please wait, or press Esc to cancel."));
+    ASSERT_TRUE(window.FileWorkRunning()) << "the copy ended before it could be cancelled";
+
+    answerer.ExpectBox(QMessageBox::Ok);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return !window.FileWorkRunning() && answerer.Pending() == 0; }));
+    EXPECT_FALSE(board.isVisible());
+    const std::set<std::string> copied = FilesUnder(dest);
+    EXPECT_LT(copied.size(), clips.size());
+    for (const std::string& file : copied) {
+        EXPECT_EQ(fs::file_size(dest / file), 64ull << 20) << file;
+        EXPECT_TRUE(clips.count(file)) << file << " is no clip of the card";
+    }
+    EXPECT_EQ(answerer.SeenModals().back().text.toStdString(),
+              "Copying cancelled. Files copied: " + std::to_string(copied.size()) + " of " +
+                  std::to_string(clips.size()) + ".");
 }
 
 } // namespace

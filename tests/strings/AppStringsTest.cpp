@@ -18,6 +18,8 @@ std::vector<int> AllIds()
         ids.push_back(id);
     for (int id = 179; id <= 203; ++id)
         ids.push_back(id);
+    for (int id = 250; id <= 259; ++id)
+        ids.push_back(id);
     return ids;
 }
 
