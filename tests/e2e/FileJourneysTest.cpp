@@ -172,9 +172,10 @@ TEST_F(OnTheCard, TwoTickedRecordingsAreCopiedByteForByteUnderTheirFolders)
     Click(Controls().saveAs);
     // The copy runs on its own thread; its result comes in a box once it has ended.
     ASSERT_TRUE(WaitFor([&] { return answerer.Pending() == 0; }));
-    EXPECT_EQ(answerer.SeenModals()[0].caption, "Select a folder");
-    EXPECT_EQ(answerer.SeenModals()[1].text.toStdString(),
-              "8 files copied to " + dest.string() + ".");
+    const auto& seen = answerer.SeenModals();
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[seen.size() - 2].caption, "Select a folder");
+    EXPECT_EQ(seen.back().text.toStdString(), "8 files copied to " + dest.string() + ".");
 
     std::set<std::string> expected;
     for (const char* file : kRecording1)
@@ -229,16 +230,17 @@ TEST_F(OnTheCard, DeleteRemovesTheTickedRecordingReadOnlyClipIncluded)
     CQorDlg& window = Start();
     OpenCardFromDialog();
     Controls().groupList->SetRowChecked(2, true);
+    const size_t before = answerer.SeenModals().size();
     answerer.ExpectBox(QMessageBox::Ok);
     answerer.ExpectBox(QMessageBox::Ok);
     Click(Controls().del);
     ASSERT_EQ(answerer.Pending(), 0u);
-    ASSERT_EQ(answerer.SeenModals().size(), 2u);
-    EXPECT_EQ(answerer.SeenModals()[0].caption, "Delete Files");
-    EXPECT_TRUE(answerer.SeenModals()[0].text.startsWith(
-        "Delete the checked files? Files: 2, size: "))
-        << answerer.SeenModals()[0].text.toStdString();
-    EXPECT_EQ(answerer.SeenModals()[1].text, "2 files deleted.");
+    const auto& seen = answerer.SeenModals();
+    ASSERT_EQ(seen.size(), before + 2);
+    EXPECT_EQ(seen[before].caption, "Delete Files");
+    EXPECT_TRUE(seen[before].text.startsWith("Delete the checked files? Files: 2, size: "))
+        << seen[before].text.toStdString();
+    EXPECT_EQ(seen.back().text, "2 files deleted.");
 
     for (const char* file : kRecording3)
         EXPECT_FALSE(fs::exists(Card() / file)) << file;
@@ -268,6 +270,7 @@ TEST_F(OnTheCard, ALargeCopyLeavesTheWindowLiveRefusesListCommandsAndCancelsClea
     Click(Controls().saveAs);
     ASSERT_EQ(answerer.Pending(), 0u);
     ASSERT_TRUE(window.FileWorkRunning());
+    const size_t boxesSoFar = answerer.SeenModals().size();
     const CStatusBoardStatic& board = *Controls().board;
     const auto counting = [&] {
         return window.FileWorkRunning() && board.isVisible() && board.Percent() > 0 &&
@@ -295,7 +298,8 @@ TEST_F(OnTheCard, ALargeCopyLeavesTheWindowLiveRefusesListCommandsAndCancelsClea
     Controls().kml->click();
     SendPrivateMessage(&window, UM_GROUP_ACTIVATE, 1);
     EXPECT_EQ(window.Library().CurrentClip(), current);
-    EXPECT_TRUE(answerer.SeenModals().size() == 1 && answerer.Unexpected().empty());
+    EXPECT_EQ(answerer.SeenModals().size(), boxesSoFar);
+    EXPECT_TRUE(answerer.Unexpected().empty());
     EXPECT_TRUE(board.Text().startsWith("Still copying (")) << board.Text().toStdString();
     EXPECT_TRUE(board.Text().endsWith("Please wait, or press Esc to cancel."));
     ASSERT_TRUE(window.FileWorkRunning()) << "the copy ended before it could be cancelled";
