@@ -27,6 +27,38 @@ function GoogleMapView(element, options) {
     var route = polyline(options.route);
     var driven = polyline(options.driven);
 
+    var legend = null;
+
+    function LineHandle(points, style) {
+        var line = polyline(style);
+        points.forEach(function (p) { line.getPath().push(latLng(p)); });
+        this.style = style;
+        this.remove = function () { line.setMap(null); };
+        this.append = function (more) { more.forEach(function (p) { line.getPath().push(latLng(p)); }); };
+        this.toBack = function () { line.setOptions({ zIndex: 0 }); };
+        this.length = function () { return line.getPath().getLength(); };
+    }
+
+    this.addLine = function (points, style) { return new LineHandle(points, style); };
+    this.fitPoints = function (points) {
+        var bounds = new g.LatLngBounds();
+        points.forEach(function (p) { bounds.extend(latLng(p)); });
+        map.fitBounds(bounds);
+    };
+    // The speed scale is drawn by the page's own element over the map.
+    this.showLegend = function (spec) {
+        if (legend) {
+            legend.parentNode.removeChild(legend);
+            legend = null;
+        }
+        if (!spec)
+            return;
+        legend = document.createElement("div");
+        legend.style.cssText = "position:absolute;left:8px;bottom:20px;z-index:1000";
+        legend.innerHTML = speedLegendHtml(spec);
+        element.appendChild(legend);
+    };
+
     this.setCenter = function (p) { map.setCenter(latLng(p)); };
     this.moveMarker = function (p) { marker.setPosition(latLng(p)); };
     this.routePush = function (p) { route.getPath().push(latLng(p)); };

@@ -31,6 +31,46 @@ function LeafletMapView(element, options) {
         }, 0);
     }
 
+    // Lines of the recording's route: drawn on one canvas, which keeps tens of thousands of
+    // points quick to draw and to pan.
+    var canvas = L.canvas({ padding: 0.5 });
+    var legend = null;
+
+    function LineHandle(points, style) {
+        var line = L.polyline(points, {
+            color: style.color, weight: style.weight, opacity: style.opacity,
+            renderer: canvas, interactive: false
+        }).addTo(map);
+        this.style = style;
+        this.remove = function () { line.remove(); };
+        this.append = function (more) {
+            more.forEach(function (p) { line.getLatLngs().push(L.latLng(p)); });
+            line.setLatLngs(line.getLatLngs());
+        };
+        this.toBack = function () { line.bringToBack(); };
+        this.length = function () { return line.getLatLngs().length; };
+    }
+
+    this.addLine = function (points, style) { return new LineHandle(points, style); };
+    this.fitPoints = function (points) {
+        map.fitBounds(L.latLngBounds(points), { padding: [12, 12], animate: false, maxZoom: 17 });
+    };
+    this.showLegend = function (spec) {
+        if (legend) {
+            legend.remove();
+            legend = null;
+        }
+        if (!spec)
+            return;
+        legend = L.control({ position: "bottomleft" });
+        legend.onAdd = function () {
+            var div = L.DomUtil.create("div");
+            div.innerHTML = speedLegendHtml(spec);
+            return div;
+        };
+        legend.addTo(map);
+    };
+
     function latLngs(line) {
         return line.getLatLngs().map(function (p) { return [p.lat, p.lng]; });
     }
@@ -60,6 +100,7 @@ function LeafletMapView(element, options) {
             marker: markerShown ? [m.lat, m.lng] : null,
             route: latLngs(route),
             driven: latLngs(driven),
+            legend: legend !== null,
             routeStyle: route.options,
             drivenStyle: driven.options,
             tiles: tiles

@@ -42,6 +42,7 @@ LayoutState CQorDlg::CurrentLayoutState() const
 
 void CQorDlg::Layout()
 {
+    const PixelRect speedBefore = layout_.speedReadout;
     layout_ = ComputeLayout(width(), height(), CurrentLayoutState());
     if (layout_.fullView) {
         Place(c_.frontBg, layout_.frontBackground);
@@ -51,6 +52,9 @@ void CQorDlg::Layout()
         wishes_.mapSplitterRect = layout_.mapSplitterRect;
         PlaceControls(c_, layout_);
         map_.Place(layout_.mapView);
+        // The read-out's tooltip is a rectangle of the window: it moves with the read-out.
+        if (toolTips_ && layout_.speedReadout != speedBefore)
+            RegisterToolTips();
     }
     FitVideos();
 }

@@ -68,7 +68,7 @@ void CQorDlg::DragSplitter(const QPoint& pos)
     setCursor(CursorShape(dragged_));
     const LayoutState state =
         DraggedSplitter(CurrentLayoutState(), dragged_, pos.x(), pos.y(), width(), height());
-    wishes_.rightPanelWidth = state.rightPanelWidth;
+    wishes_.rightPanelShare = state.rightPanelShare;
     wishes_.mapHeight = state.mapHeight;
     wishes_.groupListHeight = state.groupListHeight;
     Layout();

@@ -9,7 +9,10 @@ const std::vector<CliCommand>& CliCommands()
         {"info", "info [--json] FILE...", "the clip record of each file", RunInfoCommand},
         {"scan", "scan [--json] PATH", "a card, folder or clip loaded as the viewer loads it",
          RunScanCommand},
-        {"gps", "gps [--format csv|gpx] FILE", "the decoded GPS records of a clip", RunGpsCommand},
+        {"gps", "gps [--format csv|gpx] [--group N] PATH",
+         "the decoded GPS records of a clip, or recording N of a card or folder", RunGpsCommand},
+        {"trip", "trip [--json] PATH", "each recording's distance, driving time and speeds",
+         RunTripCommand},
         {"kml", "kml [--out DIR] FILE", "the clip's track as a KML file; prints its path",
          RunKmlCommand},
     };

@@ -6,6 +6,7 @@
 #include "parser/TextFormat.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -58,4 +59,27 @@ ClipReadFailure ParseClipFile(const std::string& path, ClipInfo& info)
         MakeClipParser(slash == std::string::npos ? path : path.substr(slash + 1));
     parser->SetClipInfo(&info);
     return parser->Parse(path) == 0 ? ClipReadFailure{} : parser->Failure();
+}
+
+std::string LocalClockText(int64_t seconds)
+{
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    char text[32];
+    if (!localtime_r(&t, &local))
+        return {};
+    return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local));
+}
+
+bool ParseJsonAndPath(const std::vector<std::string>& args, bool& json, std::string& path)
+{
+    for (const std::string& arg : args) {
+        if (arg == "--json")
+            json = true;
+        else if (arg.empty() || (arg[0] == '-' && arg != "-") || !path.empty())
+            return false;
+        else
+            path = arg;
+    }
+    return !path.empty();
 }

@@ -3,7 +3,9 @@
 #include "parser/ClipInfo.h"
 #include "parser/ClipReadFailure.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // text as the tool's text output and error messages show it: bytes that are not UTF-8 as
 // U+FFFD, and control characters escaped (\n, \r, \t, \xNN for the other C0 characters and
@@ -17,6 +19,12 @@ int ReportFailure(const std::string& what, const std::string& reason);
 
 // The same line for something skipped that does not change the exit status.
 void ReportSkipped(const std::string& what, const std::string& reason);
+
+// seconds since 1970 as the computer's local "YYYY-MM-DD hh:mm:ss"; empty when it has none.
+std::string LocalClockText(int64_t seconds);
+
+// The arguments "[--json] PATH" of scan and trip. False on a usage error.
+bool ParseJsonAndPath(const std::vector<std::string>& args, bool& json, std::string& path);
 
 // Parses the clip file at path with the parser its name picks, as the viewer does.
 ClipReadFailure ParseClipFile(const std::string& path, ClipInfo& info);

@@ -1,34 +1,18 @@
 #include "cli/CliCommand.h"
 #include "cli/CliText.h"
 #include "cli/LibraryCommands.h"
+#include "cli/SourceLoad.h"
 
 #include "library/ClipLibrary.h"
+#include "library/GpxWriter.h"
+#include "library/RecordingTrack.h"
 #include "parser/DecodingRules.h"
 #include "parser/TextFormat.h"
 
+#include <charconv>
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-// The record's calendar fields as seconds since 1970, taken as local time like the viewer does.
-bool RecordTime(const GpsSample& s, int64_t& time)
-{
-    if (s.year == 0 || !IsValidClock(s.month, s.day, s.hour, s.minute, s.second))
-        return false;
-    time = MakeLocalTime(2000 + s.year, s.month, s.day, s.hour, s.minute, s.second);
-    return true;
-}
-
-std::string UtcText(int64_t time)
-{
-    const std::time_t t = static_cast<std::time_t>(time);
-    std::tm fields{};
-    char text[64];
-    if (!gmtime_r(&t, &fields))
-        return {};
-    return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &fields));
-}
 
 std::string CsvRow(uint32_t index, const GpsSample& s)
 {
@@ -44,25 +28,76 @@ std::string CsvRow(uint32_t index, const GpsSample& s)
     return row + "\n";
 }
 
-std::string GpxPoint(const GpsSample& s)
+// A recording's track as CSV: one row per valid fix, with the clip it was read from and its
+// offset from the recording's start.
+std::string TrackCsv(const RecordingTrack& track, const std::vector<ClipEntry>& clips)
 {
-    double lat = s.latitude;
-    double lon = s.longitude;
-    if (!s.IsValidFix() || !IsUsableRawPosition(lat, lon) || !ConvertPosition(lat, lon) ||
-        !IsGeographicPosition(lat, lon))
-        return {};
-    std::string point = FormatC("      <trkpt lat=\"%.6f\" lon=\"%.6f\"><ele>%d</ele>", lat, lon,
-                                s.altitude);
-    int64_t time = 0;
-    if (RecordTime(s, time))
-        point += "<time>" + UtcText(time) + "</time>";
-    return point + "</trkpt>\n";
+    std::string out = "clip,offset_s,latitude,longitude,altitude,speed_kmh,datetime\n";
+    for (const TrackPoint& p : track.points) {
+        out += SafeText(clips[static_cast<size_t>(p.clip)].name);
+        out += FormatC(",%.1f,%.6f,%.6f,%d,%u,", p.offsetSeconds, p.latitude, p.longitude,
+                       p.altitude, static_cast<unsigned>(p.speedKmh));
+        out += (p.time ? LocalClockText(p.time) : std::string()) + "\n";
+    }
+    return out;
+}
+
+// One clip's records: CSV lists every record, GPX the clip's valid fixes as a track.
+int PrintClip(const std::string& path, const std::string& format)
+{
+    const size_t slash = path.rfind('/');
+    ClipEntry clip;
+    clip.name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const ClipReadFailure failure = ParseClipFile(path, clip.info);
+    if (failure.Failed())
+        return ReportFailure(path, failure.Text());
+    const std::vector<uint8_t> block = ReadTelemetryBlock(path, clip.info.gpsOffset, clip.info.gpsSize);
+    std::string out;
+    if (format == "csv") {
+        out = "index,valid,latitude,longitude,altitude,speed_kmh,heading_deg,datetime\n";
+        const uint32_t count = static_cast<uint32_t>(block.size() / GpsSample::kSize);
+        for (uint32_t i = 0; i < count; ++i)
+            out += CsvRow(i, GpsSampleAt(block, i));
+    } else {
+        const ClipGroup group{.number = 0, .firstClip = 0, .clipCount = 1};
+        const RecordingTrack track =
+            ReadRecordingTrack({clip}, group, [&block](int32_t) { return block; });
+        out = GpxDocument(clip.name, track);
+    }
+    std::fputs(out.c_str(), stdout);
+    return kExitOk;
+}
+
+// Recording number of a card or folder as one track.
+int PrintRecording(const std::string& path, int number, const std::string& format)
+{
+    CClipLibrary library;
+    int filesSeen = 0;
+    if (const int exit = LoadSourceLikeViewer(path, library, filesSeen); exit != kExitOk)
+        return exit;
+    if (number >= static_cast<int>(library.Groups().size()))
+        return ReportFailure(path, FormatC("no recording %d (the source has %zu)", number,
+                                           library.Groups().size()));
+    const RecordingTrack track = library.GroupTrack(number);
+    const ClipEntry& first = library.Clips()[static_cast<size_t>(
+        library.Groups()[static_cast<size_t>(number)].firstClip)];
+    const std::string out = format == "csv" ? TrackCsv(track, library.Clips())
+                                            : GpxDocument(FormatC("G%d ", number) + first.name, track);
+    std::fputs(out.c_str(), stdout);
+    return kExitOk;
 }
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: velmor-clips gps [--format csv|gpx] FILE\n");
+    std::fprintf(stderr, "usage: velmor-clips gps [--format csv|gpx] [--group N] PATH\n");
     return kExitUsage;
+}
+
+bool ParseGroupNumber(const std::string& text, int& number)
+{
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && at == end && number >= 0;
 }
 
 } // namespace
@@ -71,42 +106,21 @@ int RunGpsCommand(const std::vector<std::string>& args)
 {
     std::string format = "csv";
     std::string path;
+    int group = -1;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--format" && i + 1 < args.size())
             format = args[++i];
         else if (args[i].rfind("--format=", 0) == 0)
             format = args[i].substr(9);
-        else if (args[i].empty() || args[i][0] == '-' || !path.empty())
+        else if (args[i] == "--group" && i + 1 < args.size()) {
+            if (!ParseGroupNumber(args[++i], group))
+                return Usage();
+        } else if (args[i].empty() || args[i][0] == '-' || !path.empty())
             return Usage();
         else
             path = args[i];
     }
     if (path.empty() || (format != "csv" && format != "gpx"))
         return Usage();
-
-    const size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    ClipInfo info;
-    const ClipReadFailure failure = ParseClipFile(path, info);
-    if (failure.Failed())
-        return ReportFailure(path, failure.Text());
-    const std::vector<uint8_t> block = ReadTelemetryBlock(path, info.gpsOffset, info.gpsSize);
-    const uint32_t count = static_cast<uint32_t>(block.size() / GpsSample::kSize);
-
-    std::string out;
-    if (format == "csv") {
-        out = "index,valid,latitude,longitude,altitude,speed_kmh,heading_deg,datetime\n";
-        for (uint32_t i = 0; i < count; ++i)
-            out += CsvRow(i, GpsSampleAt(block, i));
-    } else {
-        out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<gpx version=\"1.1\" creator=\"velmor-clips\" "
-              "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
-              "  <trk>\n    <name>" + XmlText(name) + "</name>\n    <trkseg>\n";
-        for (uint32_t i = 0; i < count; ++i)
-            out += GpxPoint(GpsSampleAt(block, i));
-        out += "    </trkseg>\n  </trk>\n</gpx>\n";
-    }
-    std::fputs(out.c_str(), stdout);
-    return kExitOk;
+    return group < 0 ? PrintClip(path, format) : PrintRecording(path, group, format);
 }

@@ -31,12 +31,10 @@ std::string LocalTimeText(int64_t seconds)
 {
     if (seconds == 0)
         return "unknown";
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    char text[64];
-    if (!localtime_r(&t, &local) || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0)
+    const std::string text = LocalClockText(seconds);
+    if (text.empty())
         return FormatC("%" PRId64, seconds);
-    return FormatC("%s (%" PRId64 ")", text, seconds);
+    return FormatC("%s (%" PRId64 ")", text.c_str(), seconds);
 }
 
 std::string TextBlock(const std::string& path, const ClipInfo& c)

@@ -10,5 +10,9 @@
 // printed with the columns of the group list and the clip list.
 int RunScanCommand(const std::vector<std::string>& args);
 
-// velmor-clips gps [--format csv|gpx] FILE: the decoded GPS records of one clip.
+// velmor-clips gps [--format csv|gpx] [--group N] PATH: the decoded GPS records of one clip, or
+// recording N of a card or folder as one track.
 int RunGpsCommand(const std::vector<std::string>& args);
+
+// velmor-clips trip [--json] PATH: each recording's distance, times, speeds, start and end.
+int RunTripCommand(const std::vector<std::string>& args);

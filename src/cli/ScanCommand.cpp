@@ -1,15 +1,13 @@
 #include "cli/CliCommand.h"
 #include "cli/CliText.h"
 #include "cli/LibraryCommands.h"
+#include "cli/SourceLoad.h"
 
 #include "library/ClipLibrary.h"
 #include "library/ListCells.h"
 #include "parser/TextFormat.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
@@ -122,51 +120,15 @@ int RunScanCommand(const std::vector<std::string>& args)
 {
     bool json = false;
     std::string path;
-    for (const std::string& arg : args) {
-        if (arg == "--json")
-            json = true;
-        else if (arg.empty() || (arg[0] == '-' && arg != "-") || !path.empty())
-            return Usage();
-        else
-            path = arg;
-    }
-    if (path.empty())
+    if (!ParseJsonAndPath(args, json, path))
         return Usage();
 
-    // A folder is walked as the disk and folder sources are; anything else is the file source,
-    // split at its last separator.
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
-        return ReportFailure(path, std::strerror(errno));
-    const bool folder = S_ISDIR(status.st_mode);
-    std::string root = path;
-    std::string name;
-    if (!folder) {
-        ClipInfo info;
-        if (const ClipReadFailure failure = ParseClipFile(path, info); failure.Failed())
-            return ReportFailure(path, failure.Text());
-        const size_t slash = path.rfind('/');
-        root = slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
-        name = slash == std::string::npos ? path : path.substr(slash + 1);
-    }
     TextLists lists;
     CClipLibrary library;
     library.Attach(&lists, &lists, nullptr, nullptr, nullptr);
-    if (!library.LoadSource(root, name))
-        return ReportFailure(path, std::strerror(ENOENT));
-    if (!folder && library.Empty())
-        return ReportFailure(path, "not a clip the viewer can read");
-    // A root that cannot be listed is an error; what cannot be read below it is skipped, as the
-    // viewer skips it, and said.
-    const std::string rootFolder = root.ends_with('/') ? root : root + "/";
-    for (const ReadProblem& problem : library.ReadProblems()) {
-        if (folder && problem.path == rootFolder)
-            return ReportFailure(path, std::strerror(problem.error));
-    }
-    for (const ReadProblem& problem : library.ReadProblems())
-        ReportSkipped(problem.path, std::string("skipped: ") + std::strerror(problem.error));
-    // The file source walks nothing: the one file is the one seen.
-    const int filesSeen = folder ? library.FilesSeen() : 1;
+    int filesSeen = 0;
+    if (const int exit = LoadSourceLikeViewer(path, library, filesSeen); exit != kExitOk)
+        return exit;
     if (json)
         PrintJson(library, filesSeen);
     else

@@ -67,6 +67,7 @@ int CClipLibrary::DeleteChecked(FileOutcome* outcome)
                 continue;
             }
             result.Succeed();
+            FollowRemovedClip(static_cast<int>(b));
             clips_.erase(clips_.begin() + static_cast<std::ptrdiff_t>(b));
             rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(b));
             ++deleted;
@@ -81,6 +82,16 @@ int CClipLibrary::DeleteChecked(FileOutcome* outcome)
     if (outcome)
         *outcome = result;
     return 1;
+}
+
+// The current clip keeps pointing at its own entry when entry removed goes: one down when an
+// earlier entry goes, none (-1) when it goes itself.
+void CClipLibrary::FollowRemovedClip(int removed)
+{
+    if (currentClip_ == removed)
+        currentClip_ = -1;
+    else if (currentClip_ > removed)
+        --currentClip_;
 }
 
 // Clears both locks of clip b; 0, or the system's error number of the step that failed.

@@ -72,6 +72,11 @@ void CClipLibrary::FillLists()
                                   clip.info.startTime);
         }
     }
+    // New rows carry no mark: the current clip, when it is still listed, is marked again.
+    if (currentClip_ >= 0 && static_cast<size_t>(currentClip_) < rows_.size()) {
+        FindCurrentGroup();
+        SetHighlights(true, true);
+    }
 }
 
 int CClipLibrary::FindCurrentGroup()

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct RecordingTrack;
+
 // One listed clip. The strings are the file system's bytes (UTF-8 as a rule).
 struct ClipEntry {
     static constexpr int kNameLock = 1;     // the name's 4th character is "G"
@@ -88,6 +90,8 @@ public:
 
     // File operations on the ticked groups: 0 when no group is ticked, else 1. outcome, when
     // given, receives how many files were tried, how many failed and the first failure's reason.
+    // The lists are filled anew with the current clip marked, when it is still listed (a delete
+    // moves it with its entry, or leaves none when its file went).
     bool MarkCheckedGroups();
     int DeleteChecked(FileOutcome* outcome = nullptr);
     int UnlockChecked(FileOutcome* outcome = nullptr);
@@ -110,6 +114,10 @@ public:
     // The current clip's telemetry and route
     bool SelectClip(int index);
     void RedrawDrivenPath(uint32_t playTimeMs);
+
+    // The route of recording group read from its clips' files (an empty track for a group that
+    // is not listed).
+    RecordingTrack GroupTrack(int group) const;
 
     // KML export of the current clip's track (ClipLibraryKml.cpp)
     bool ExportKml(const std::string& kmlFolder, std::string& path, std::string* error = nullptr);
@@ -145,6 +153,7 @@ public:
 
 private:
     int UnlockClip(int index);
+    void FollowRemovedClip(int removed);
     static void AddFoundFile(const std::string& root, const std::string& subPath,
                              const std::string& name, int isFolder, const TreeEntryRecord& entry,
                              void* library);

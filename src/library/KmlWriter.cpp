@@ -1,5 +1,6 @@
 #include "library/KmlWriter.h"
 
+#include "library/RecordingTrack.h"
 #include "library/Utf8Text.h"
 #include "library/XmlText.h"
 #include "parser/DecodingRules.h"
@@ -128,6 +129,32 @@ std::string KmlDocument(const std::string& clipName, const std::string& subPath,
            "  </Document>\n"
            "</kml>\n";
     return kml;
+}
+
+std::string KmlTrackDocument(const std::string& name, const RecordingTrack& track)
+{
+    std::string kml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+                      "  <Document>\n"
+                      "    <name>" + XmlText(name) + "</name>\n"
+                      "    <Style id=\"blueLine\"><LineStyle><color>ffff0000</color><width>4</width>"
+                      "</LineStyle></Style>\n"
+                      "    <Placemark>\n"
+                      "      <name>" + XmlText(name) + "</name>\n"
+                      "      <styleUrl>#blueLine</styleUrl>\n"
+                      "      <MultiGeometry>\n";
+    for (size_t i = 0; i < track.points.size(); ++i) {
+        const TrackPoint& p = track.points[i];
+        if (i == 0 || p.startsSegment) {
+            if (i != 0)
+                kml += "        </coordinates></LineString>\n";
+            kml += "        <LineString><altitudeMode>relative</altitudeMode><coordinates>\n";
+        }
+        kml += FormatC("%f,%f,%d\n", p.longitude, p.latitude, p.altitude);
+    }
+    if (!track.points.empty())
+        kml += "        </coordinates></LineString>\n";
+    return kml + "      </MultiGeometry>\n    </Placemark>\n  </Document>\n</kml>\n";
 }
 
 bool WriteFileReplacing(const std::string& path, const std::string& content, std::string& error)

@@ -21,6 +21,11 @@ std::string KmlFilePath(const std::string& folder, const std::string& clipName, 
 std::string KmlDocument(const std::string& clipName, const std::string& subPath,
                         int64_t startTime, std::span<const uint8_t> gpsBlock);
 
+// The document of a recording's track: one placemark named name whose lines break where the
+// track is not joined (a gap), in the same blue line style.
+struct RecordingTrack;
+std::string KmlTrackDocument(const std::string& name, const RecordingTrack& track);
+
 // Writes content to path through a temporary file in the same folder that is renamed over path,
 // so path is either replaced whole or left as it was. False with the reason in error otherwise.
 bool WriteFileReplacing(const std::string& path, const std::string& content, std::string& error);

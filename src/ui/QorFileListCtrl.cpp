@@ -4,7 +4,7 @@
 #include "playback/MessageNumbers.h"
 
 CQorFileListCtrl::CQorFileListCtrl(QWidget* parent)
-    : CQorListCtrl({121, 122, 118, 123, 120, 124}, 3, 10, UM_FILE_ACTIVATE, parent)
+    : CQorListCtrl({121, 122, 118, 123, 120, 124}, kClipColumnShare, UM_FILE_ACTIVATE, parent)
 {
 }
 

@@ -4,9 +4,9 @@
 #include "ui/QorListCtrl.h"
 
 // The clip list: one row per clip with its lock image and the columns ID, File Name, Start Time,
-// End Time, File Size and Folder, each three tenths of the view's width (together wider than the
-// view: it scrolls sideways). A double-click sends UM_FILE_ACTIVATE with the row under the
-// pointer (-1 on empty space).
+// End Time, File Size and Folder, each three tenths of its room (together wider than the view:
+// it scrolls sideways). A double-click sends UM_FILE_ACTIVATE with the row under the pointer
+// (-1 on empty space).
 class CQorFileListCtrl : public CQorListCtrl, public IClipListView {
 public:
     explicit CQorFileListCtrl(QWidget* parent = nullptr);

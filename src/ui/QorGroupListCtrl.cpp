@@ -4,7 +4,7 @@
 #include "playback/MessageNumbers.h"
 
 CQorGroupListCtrl::CQorGroupListCtrl(QWidget* parent)
-    : CQorListCtrl({116, 117, 118, 119, 120}, 1, 5, UM_GROUP_ACTIVATE, parent)
+    : CQorListCtrl({116, 117, 118, 119, 120}, kGroupColumnShare, UM_GROUP_ACTIVATE, parent)
 {
 }
 

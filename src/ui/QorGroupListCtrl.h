@@ -4,7 +4,7 @@
 #include "ui/QorListCtrl.h"
 
 // The group list: one row per clip group with a check box, the group's lock image and the
-// columns Group, Resolution, Start Time, Length and File Size, each a fifth of the view's width.
+// columns Group, Resolution, Start Time, Length and File Size, each a fifth of its room.
 // A double-click sends UM_GROUP_ACTIVATE with the row under the pointer (-1 on empty space).
 class CQorGroupListCtrl : public CQorListCtrl, public IGroupListView {
 public:

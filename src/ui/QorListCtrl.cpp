@@ -1,6 +1,9 @@
 #include "ui/QorListCtrl.h"
 
+#include "library/ListColumns.h"
 #include "settings/AppText.h"
+#include "ui/ListCellDelegate.h"
+#include "ui/ListHeaderView.h"
 #include "widgets/GdiPlusBitmap.h"
 #include "widgets/PrivateMessageEvent.h"
 
@@ -8,37 +11,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace {
 
-// Marks the cells of the current group or clip (the row keeps its selection state apart).
-constexpr int kMarkRole = Qt::UserRole + 1;
 constexpr QRgb kTransparentKey = 0xFFFF00FF; // magenta in bitmap 158
 constexpr int kMinimumRowHeight = 26;        // the 24-pixel lock images and a one-pixel margin
-
-// Draws a marked row in the mark colour whether or not it is selected, so the current group and
-// clip stay visible wherever the selection is.
-class CMarkDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        // The check box: a grey outline (drawn from the window colour) around a fill a little
-        // lighter than the rows, so that it shows on every row colour.
-        option->palette.setColor(QPalette::Window, QColor(150, 150, 150));
-        option->palette.setColor(QPalette::Base, QColor(40, 40, 40));
-        if (!index.data(kMarkRole).toBool())
-            return;
-        option->state &= ~QStyle::State_Selected;
-        option->backgroundBrush = CQorListCtrl::MarkColour();
-        option->palette.setColor(QPalette::Text, Qt::white);
-    }
-};
+constexpr int kMarkRole = CListCellDelegate::kMarkRole;
 
 QPalette DarkPalette(QPalette palette)
 {
@@ -102,14 +81,15 @@ QIcon CQorListCtrl::LockIcon(int index)
     return icons[static_cast<size_t>(index)];
 }
 
-CQorListCtrl::CQorListCtrl(std::vector<int> titleIds, int widthNumerator, int widthDenominator,
+CQorListCtrl::CQorListCtrl(std::vector<int> titleIds, ColumnShare columnShare,
                            unsigned activateMessage, QWidget* parent)
-    : QTableWidget(parent), titleIds_(std::move(titleIds)), widthNumerator_(widthNumerator),
-      widthDenominator_(widthDenominator), activateMessage_(activateMessage), target_(parent)
+    : QTableWidget(parent), titleIds_(std::move(titleIds)), columnShare_(columnShare),
+      activateMessage_(activateMessage), target_(parent)
 {
     setPalette(DarkPalette(palette()));
     setAutoFillBackground(true);
-    setItemDelegate(new CMarkDelegate(this));
+    setHorizontalHeader(new CListHeaderView(this));
+    setItemDelegate(new CListCellDelegate(this));
     setColumnCount(static_cast<int>(titleIds_.size()));
     setShowGrid(true);
     setWordWrap(false);
@@ -134,15 +114,45 @@ CQorListCtrl::CQorListCtrl(std::vector<int> titleIds, int widthNumerator, int wi
     header->setStretchLastSection(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(QHeaderView::Interactive);
+    // A width the user drags stays until the list's size changes.
+    connect(header, &QHeaderView::sectionResized, this, [this] {
+        if (!fittingColumns_)
+            userWidths_ = true;
+    });
     RelabelColumns();
 }
 
-void CQorListCtrl::InsertColumns(int outerWidth)
+void CQorListCtrl::InsertColumns()
 {
-    const int columnWidth = outerWidth * widthNumerator_ / widthDenominator_;
-    for (int c = 0; c < columnCount(); ++c)
-        setColumnWidth(c, columnWidth);
+    // Before the list is first shown its viewport may not be laid out yet: the room inside the
+    // frame serves until the first resize brings the viewport's own width.
+    fittedSize_ = size();
+    userWidths_ = false;
+    FitColumns(maximumViewportSize().width());
     RelabelColumns();
+}
+
+void CQorListCtrl::FitColumns(int room)
+{
+    const std::vector<int> widths = ColumnWidths(room, columnCount(), columnShare_);
+    fittingColumns_ = true;
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, widths[static_cast<size_t>(c)]);
+    fittingColumns_ = false;
+}
+
+// Called for every resize of the viewport: a change of the list's size (a new window size or a
+// splitter) and a scroll bar that comes or goes. The columns follow unless the user has set a
+// width since the list's size last changed.
+void CQorListCtrl::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    if (size() != fittedSize_) {
+        fittedSize_ = size();
+        userWidths_ = false;
+    }
+    if (!userWidths_)
+        FitColumns(viewport()->width());
 }
 
 void CQorListCtrl::RelabelColumns()

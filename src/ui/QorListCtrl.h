@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/ListColumns.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPointer>
@@ -21,10 +23,11 @@ public:
     static QColor MarkColour();
     static QColor SelectionColour();
 
-    // Column widths: the outer width of the view times numerator / denominator, for every column.
-    // The window calls it once, after its first layout; a language change keeps the widths.
-    void InsertColumns(int outerWidth);
-    void InsertColumns() { InsertColumns(width()); }
+    // Column widths: every column takes the list's share of the room inside the frame and beside
+    // the scroll bar (ColumnWidths). The window calls it once, after its first layout; from then
+    // on the widths follow every change of the list's size. A width the user drags on the header
+    // stays until the list's size changes; a language change keeps the widths.
+    void InsertColumns();
     // Titles every column again from the strings of the current interface language.
     void RelabelColumns();
 
@@ -38,8 +41,8 @@ public:
 protected:
     // titleIds: the string id of each column's title. activateMessage: sent on a double-click
     // with the row under the pointer, or -1.
-    CQorListCtrl(std::vector<int> titleIds, int widthNumerator, int widthDenominator,
-                 unsigned activateMessage, QWidget* parent);
+    CQorListCtrl(std::vector<int> titleIds, ColumnShare columnShare, unsigned activateMessage,
+                 QWidget* parent);
 
     // Appends a row of the given cell texts with the lock image in the first column.
     template <size_t N>
@@ -52,11 +55,16 @@ protected:
     void ScrollRowIntoView(int row);
 
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FitColumns(int room);
+
     std::vector<int> titleIds_;
-    int widthNumerator_;
-    int widthDenominator_;
+    ColumnShare columnShare_;
+    QSize fittedSize_;
+    bool userWidths_ = false;
+    bool fittingColumns_ = false;
     unsigned activateMessage_;
     QPointer<QObject> target_;
 };

@@ -40,8 +40,8 @@ LayoutState DraggedSplitter(const LayoutState& state, SurfaceHit splitter, int x
         out.mapHeight = y - 48;
     else if (splitter == SurfaceHit::GroupSplitter)
         out.groupListHeight = height - y - 74;
-    else if (splitter == SurfaceHit::PanelSplitter)
-        out.rightPanelWidth = width - x - 10;
+    else if (splitter == SurfaceHit::PanelSplitter && width > 0)
+        out.rightPanelShare = std::clamp(static_cast<double>(width - x - 10) / width, 0.0, 1.0);
     return out;
 }
 

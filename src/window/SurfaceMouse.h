@@ -26,7 +26,9 @@ SurfaceHit HitTestSurface(int x, int y, int width, int height, const MainWindowL
 SurfaceCursor CursorFor(SurfaceHit hit);
 
 // The state after dragging a splitter to (x, y) in a client area of width x height. Only the
-// dragged splitter's value changes; the layout clamps it, which makes the 20-pixel stops.
+// dragged splitter's value changes; the layout clamps it, which makes the 20-pixel stops. The
+// panel splitter keeps the right column's share of the width (0..1), so that the column grows
+// and shrinks with the window afterwards.
 LayoutState DraggedSplitter(const LayoutState& state, SurfaceHit splitter, int x, int y, int width,
                             int height);
 

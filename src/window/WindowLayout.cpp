@@ -2,7 +2,18 @@
 
 #include "window/DialogUnits.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+// The space kept between neighbours in the top band when one gives way to the next.
+constexpr int kTopBandGap = 8;
+// The right column before a drag of the panel splitter: 240 pixels, or 30 % of a wider window.
+constexpr int kRightColumnMinWidth = 240;
+constexpr int kRightColumnPercent = 30;
+// The painted title's band: from the logo's right edge to past its last letter's halo.
+constexpr PixelRect kTitleBand{168, 0, 304, 48};
 
 PixelRect Sized(int x, int y, int width, int height)
 {
@@ -19,12 +30,25 @@ int ClampUpperWins(int value, int low, int high)
     return value;
 }
 
+// The control at its template place, or further left so that it ends a gap before next.
+PixelRect GivingWay(const PixelRect& place, const PixelRect& next)
+{
+    const int left = std::min(place.left, next.left - kTopBandGap - place.Width());
+    return place.Offset(left - place.left, 0);
+}
+
+// After PlaceTopBar: the size buttons are where the read-out has to give way.
+void PlaceTopBandLeft(MainWindowLayout& out)
+{
+    out.logo = Sized(13, 4, 154, 65);
+    out.title = kTitleBand;
+    out.speedReadout = GivingWay(DluRectToPixels(396, 1, 60, 20), out.smallButton);
+    out.compass = GivingWay(Sized(DluToPixelX(317), DluToPixelY(5), 32, 32), out.speedReadout);
+    out.gpsIndicator = GivingWay(DluRectToPixels(258, 7, 19, 16), out.compass);
+}
+
 void PlaceTemplateControls(MainWindowLayout& out)
 {
-    out.gpsIndicator = DluRectToPixels(258, 7, 19, 16);
-    out.logo = Sized(13, 4, 154, 65);
-    out.compass = Sized(DluToPixelX(317), DluToPixelY(5), 32, 32);
-    out.speedReadout = DluRectToPixels(396, 1, 60, 20);
     out.sparePicture = DluRectToPixels(7, 2, 22, 15);
     out.rotateButton = Sized(DluToPixelX(403), DluToPixelY(381), 48, 48);
 }
@@ -103,6 +127,15 @@ void PlaceBottomBar(int w, int h, MainWindowLayout& out)
     out.unlockButton = Sized(w - 59, h - 40, 32, 32);
 }
 
+// The right column's width before the layout clamps it: the dragged share of the width, or the
+// default, which grows with a wide window.
+int RightColumnWidth(int width, const LayoutState& state)
+{
+    if (state.rightPanelShare)
+        return static_cast<int>(std::lround(*state.rightPanelShare * width));
+    return std::max(kRightColumnMinWidth, width * kRightColumnPercent / 100);
+}
+
 } // namespace
 
 MainWindowLayout ComputeLayout(int width, int height, const LayoutState& state)
@@ -115,9 +148,10 @@ MainWindowLayout ComputeLayout(int width, int height, const LayoutState& state)
         out.mapSplitterRect = state.mapSplitterRect;
         return out;
     }
-    const int rw = ClampUpperWins(state.rightPanelWidth, 20, width - 20);
+    const int rw = ClampUpperWins(RightColumnWidth(width, state), 20, width - 20);
     const int left = width - 5 - rw;
     PlaceTopBar(width, out);
+    PlaceTopBandLeft(out);
     PlaceRightColumn(width, height, left, rw, state, out);
     PlaceLeftPart(height, left, state, out);
     PlaceBottomBar(width, height, out);

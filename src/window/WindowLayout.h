@@ -2,13 +2,17 @@
 
 #include "window/PixelGeometry.h"
 
+#include <optional>
+
 // What the main window's layout depends on besides the client size. The three splitter values
 // are the user's wishes; the layout clamps them to the window.
 struct LayoutState {
     int curveHeight = 71;       // the G-sensor curve's height (44 dialog units)
     bool mapEnabled = true;
     bool gsensorEnabled = true;
-    int rightPanelWidth = 240;  // map and file list column
+    // The map and file list column as a share of the client width, once the user has dragged the
+    // panel splitter; until then the column is 240 pixels wide, or 30 % of a wider window.
+    std::optional<double> rightPanelShare;
     int mapHeight = 240;
     int groupListHeight = 120;
     PixelRect mapSplitterRect;  // the last map splitter; kept while the map is off
@@ -66,11 +70,16 @@ struct MainWindowLayout {
     PixelRect gsensorButton;
     PixelRect unlockButton;
 
-    // Controls at their template places, whatever the window size.
-    PixelRect gpsIndicator;
+    // The top band, left to right: logo, painted title, GPS lamp, compass and speed read-out at
+    // their template places, the size and caption buttons at the right edge. Where the right
+    // edge comes close, the read-out, then the compass and the lamp, give way to the left so
+    // that nothing overlaps (title is the band the painted title, halo included, may cover).
     PixelRect logo;
+    PixelRect title;
+    PixelRect gpsIndicator;
     PixelRect compass;
     PixelRect speedReadout;
+    // Controls at their template places, whatever the window size.
     PixelRect sparePicture;
     PixelRect rotateButton;  // hidden and disabled; shown only after a full view
 };

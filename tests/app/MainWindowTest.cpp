@@ -2,7 +2,10 @@
 #include "app/WindowTestEnvironment.h"
 #include "playback/PlaybackControl.h"
 #include "support/ModalAnswerer.h"
+#include "ui/QocToolTipCtrl.h"
 #include "widgets/GdipButton.h"
+#include "widgets/SpeedLabelStatic.h"
+#include "window/ToolTipTools.h"
 
 #include <QImage>
 #include <QTest>
@@ -55,6 +58,42 @@ TEST(MainWindow, LoopButtonIsBlueExactlyWhileAutoPlayNextIsOn)
         EXPECT_EQ(window.Playback().AutoPlayNext(), on);
         EXPECT_EQ(DrawsBlue(loop), on) << "auto play next " << (on ? "on" : "off");
         QTest::mouseClick(&loop, Qt::LeftButton, {}, QPoint(16, 16));
+    }
+    EXPECT_TRUE(answerer.Unexpected().empty());
+    EXPECT_TRUE(window.close());
+}
+
+// The speed read-out gives way to the size buttons in a narrow window and stands at its own place
+// in a wide one; its tooltip (a rectangle of the window, as the read-out ignores the mouse)
+// follows it through every resize.
+TEST(MainWindow, SpeedReadoutTooltipFollowsTheReadout)
+{
+    WindowTestEnvironment environment;
+    CModalAnswerer answerer;
+    CQorDlg window;
+    window.show();
+    const QWidget* speed = window.Controls().speed;
+    const auto toolRect = [&] {
+        for (const CQocToolTipCtrl::Tool& tool : window.ToolTips().Tools()) {
+            if (tool.id == kSpeedReadoutControlId)
+                return tool.rect;
+        }
+        return QRect();
+    };
+    const struct {
+        QSize size;
+        QRect readout;
+    } cases[] = {
+        {{800, 560}, {503, 2, 90, 32}},
+        {{1280, 720}, {594, 2, 90, 32}},
+        {{850, 600}, {553, 2, 90, 32}},
+        {{800, 560}, {503, 2, 90, 32}},
+    };
+    for (const auto& c : cases) {
+        window.resize(c.size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == c.size; }, 10000));
+        EXPECT_EQ(speed->geometry(), c.readout) << c.size.width();
+        EXPECT_EQ(toolRect(), c.readout) << c.size.width();
     }
     EXPECT_TRUE(answerer.Unexpected().empty());
     EXPECT_TRUE(window.close());

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +58,26 @@ struct ShownWindow {
     }
     ~ShownWindow() { window.close(); }
 };
+
+// A left-button drag as a hand makes it through the X server, in three steps.
+void Drag(CFakeX11Input& input, QPoint from, QPoint to)
+{
+    input.Press(from.x(), from.y());
+    QTest::qWait(50);
+    input.MoveTo((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+    QTest::qWait(50);
+    input.MoveTo(to.x(), to.y());
+    QTest::qWait(50);
+    input.Release(to.x(), to.y());
+}
+
+// The map view and the web page inside it at rect, once the window has laid itself out.
+bool MapAt(CHtmlMapDlg& map, const QRect& rect)
+{
+    return QTest::qWaitFor(
+        [&] { return map.geometry() == rect && map.WebView()->size() == rect.size(); },
+        kTimeoutMs);
+}
 
 TEST(MainWindowOnX, DrawsItsSkinTheMapAndAClipInOneGrab)
 {
@@ -129,7 +150,7 @@ TEST(MainWindowOnX, WithoutLibvlcWarnsTwiceAndStillWorks)
 
     // It lays out, paints and answers: the maximise button fills the screen and back.
     window.resize(1280, 720);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.MapView()->x() == 1035; }, kTimeoutMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.MapView()->x() == 891; }, kTimeoutMs));
     const QImage shot = window.grab().toImage();
     EXPECT_EQ(shot.pixelColor(258, 700), QColor(5, 5, 5));
     window.close();
@@ -142,39 +163,69 @@ TEST(MainWindowOnX, SplittersGripAndFreeSurfaceFollowThePointer)
     ASSERT_TRUE(input.Ready()) << "no X display or no X test extension library";
     ShownWindow shown;
     CQorDlg& window = shown.window;
-    const auto drag = [&](QPoint from, QPoint to) {
-        input.Press(from.x(), from.y());
-        QTest::qWait(50);
-        input.MoveTo((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
-        QTest::qWait(50);
-        input.MoveTo(to.x(), to.y());
-        QTest::qWait(50);
-        input.Release(to.x(), to.y());
-    };
     CHtmlMapDlg* map = window.MapView();
 
     // The panel splitter (550..555) dragged to x = 400: the right column is 800 - 400 - 10 wide.
-    drag({552, 200}, {400, 200});
+    Drag(input, {552, 200}, {400, 200});
     ASSERT_TRUE(QTest::qWaitFor([&] { return map->x() == 405; }, kTimeoutMs)) << map->x();
     // Dragged to the right edge: the column stops at 20 pixels.
-    drag({402, 200}, {799, 200});
+    Drag(input, {402, 200}, {799, 200});
     ASSERT_TRUE(QTest::qWaitFor([&] { return map->width() == 20; }, kTimeoutMs)) << map->width();
     // The map splitter (below the map) dragged up past the top: the map stops at 20.
-    drag({785, 290}, {785, 10});
+    Drag(input, {785, 290}, {785, 10});
     ASSERT_TRUE(QTest::qWaitFor([&] { return map->height() == 20; }, kTimeoutMs));
 
     // The grip never makes the window smaller than 800 x 560, and grows it.
-    drag({795, 555}, {300, 300});
+    Drag(input, {795, 555}, {300, 300});
     QTest::qWait(200);
     EXPECT_EQ(window.size(), QSize(800, 560));
-    drag({795, 555}, {900, 700});
+    Drag(input, {795, 555}, {900, 700});
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(900, 700); }, kTimeoutMs))
         << window.width() << "x" << window.height();
 
     // A drag on free surface (the title) moves the window.
-    drag({330, 30}, {380, 70});
+    Drag(input, {330, 30}, {380, 70});
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(50, 40); }, kTimeoutMs))
         << window.x() << "," << window.y();
+}
+
+// The map column is 30 % of a window wider than 800; once the panel splitter has been dragged,
+// the column keeps its share of the width through every resize.
+TEST(MainWindowOnX, MapColumnGrowsWithTheWindowAndKeepsADraggedShare)
+{
+    CFakeX11Input input;
+    ASSERT_TRUE(input.Ready()) << "no X display or no X test extension library";
+    ShownWindow shown;
+    CQorDlg& window = shown.window;
+    CHtmlMapDlg& map = *window.MapView();
+    ASSERT_NE(map.WebView(), nullptr);
+    ASSERT_TRUE(MapAt(map, QRect(555, 48, 240, 240))) << "240 wide at 800 x 560";
+
+    window.resize(1600, 900);
+    ASSERT_TRUE(MapAt(map, QRect(1115, 48, 480, 240))) << "480 = 30 % of 1600";
+    // The pointer reaches the new part of the window once the X server has resized it: the
+    // window shows the splitter's cursor there.
+    int step = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            input.MoveTo(1111 + step++ % 2, 400);
+            return window.cursor().shape() == Qt::SizeHorCursor;
+        },
+        kTimeoutMs));
+
+    // The panel splitter (1110..1115) dragged to x = 790: the column is 1600 - 790 - 10 = 800
+    // wide, half the window.
+    Drag(input, {1112, 400}, {790, 400});
+    ASSERT_TRUE(MapAt(map, QRect(795, 48, 800, 240)))
+        << map.x() << " " << map.width() << " window " << window.x() << "," << window.y() << " "
+        << window.width() << "x" << window.height();
+
+    for (const QSize size : {QSize(800, 560), QSize(1920, 1080), QSize(1000, 700)}) {
+        window.resize(size);
+        const int column = size.width() / 2;
+        EXPECT_TRUE(MapAt(map, QRect(size.width() - 5 - column, 48, column, 240)))
+            << size.width() << ": " << map.x() << " " << map.width();
+    }
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 namespace {
 
 const std::vector<std::string> kUsages = {"info [--json] FILE...", "scan [--json] PATH",
-                                          "gps [--format csv|gpx] FILE", "kml [--out DIR] FILE"};
+                                          "gps [--format csv|gpx] [--group N] PATH",
+                                          "trip [--json] PATH", "kml [--out DIR] FILE"};
 
 } // namespace
 

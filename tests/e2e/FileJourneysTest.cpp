@@ -221,8 +221,10 @@ TEST_F(OnTheCard, UnlockRenamesTheEventPairAndMakesTheReadOnlyClipWritable)
               ExpectedLockImage(0));
     EXPECT_EQ(ShownLockImage(*Controls().groupList, 0), ExpectedLockImage(0));
     EXPECT_EQ(ShownLockImage(*Controls().groupList, 2), ExpectedLockImage(0));
-    // The playing clip was not touched and goes on.
+    // The playing clip was not touched, goes on and stays marked in both lists.
     EXPECT_EQ(FrontMedia(), CardFile(CardFile::Front1));
+    EXPECT_TRUE(Controls().fileList->IsRowHighlighted(ClipIndex(window, "MOVI0001F.MOV")));
+    EXPECT_TRUE(Controls().groupList->IsRowHighlighted(0));
 }
 
 TEST_F(OnTheCard, DeleteRemovesTheTickedRecordingReadOnlyClipIncluded)
@@ -249,6 +251,9 @@ TEST_F(OnTheCard, DeleteRemovesTheTickedRecordingReadOnlyClipIncluded)
     EXPECT_EQ(Controls().fileList->rowCount(), 12);
     EXPECT_EQ(Controls().groupList->rowCount(), 2);
     EXPECT_EQ(ClipIndex(window, "FILE0007.AVI"), -1);
+    // The clip chosen last is still listed and still marked.
+    EXPECT_TRUE(Controls().fileList->IsRowHighlighted(ClipIndex(window, "MOVI0001F.MOV")));
+    EXPECT_TRUE(Controls().groupList->IsRowHighlighted(0));
 }
 
 // A card made large (every clip padded to 64 MiB after its last box) is copied while the window

@@ -77,17 +77,19 @@ TEST_F(WindowModes, SmallMediumAndLargeFollowTheScreen)
     struct Size {
         CGdipButton* button;
         QRect expected;
+        int mapLeft;  // the map column is 30 % of the width
     };
-    for (const Size& size : {Size{Controls().small, {240, 135, 1536, 864}},
-                             Size{Controls().medium, {213, 120, 1680, 945}},
-                             Size{Controls().large, kScreen},
-                             Size{Controls().small, {240, 135, 1536, 864}}}) {
+    for (const Size& size : {Size{Controls().small, {240, 135, 1536, 864}, 1071},
+                             Size{Controls().medium, {213, 120, 1680, 945}, 1171},
+                             Size{Controls().large, kScreen, 1339},
+                             Size{Controls().small, {240, 135, 1536, 864}, 1071}}) {
         SCOPED_TRACE(size.expected.width());
         Click(size.button);
         ASSERT_TRUE(WaitFor([&] { return window.geometry() == size.expected; }))
             << window.x() << "," << window.y() << " " << window.width() << "x" << window.height();
         // Laid out for the new size: the map column at the right, the close button in the corner.
-        ASSERT_TRUE(WaitFor([&] { return window.MapView()->x() == size.expected.width() - 245; }));
+        ASSERT_TRUE(WaitFor([&] { return window.MapView()->x() == size.mapLeft; }))
+            << window.MapView()->x();
         EXPECT_EQ(Controls().close->x(), size.expected.width() - 32);
         EXPECT_TRUE(window.FrontPlayer().IsPlaying());
     }

@@ -2,6 +2,7 @@
 #include "library/RecordingViews.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST_F(FileOperations, DeleteRemovesTickedGroupsAndRegroupsTheRest)
     for (const char* gone : {"FILE0001.AVI", "FILE0002.AVI", "DCIM/FILE0004.AVI", "DCIM/FILE0006.AVI"})
         EXPECT_FALSE(fs::exists(temp.path() / gone)) << gone;
     EXPECT_TRUE(fs::exists(temp.path() / "FILE0003.AVI"));
-    EXPECT_EQ(library.CurrentClip(), 5); // the main window picks a clip again
+    EXPECT_EQ(library.CurrentClip(), -1); // its file is gone; nothing is marked
     EXPECT_FALSE(library.BlocksBelongTo(0)); // loaded from FILE0006.AVI, now deleted
     EXPECT_EQ(views.log, (std::vector<std::string>{
                              "groups.DeleteAllRows", "clips.DeleteAllRows",
@@ -90,6 +91,51 @@ TEST_F(FileOperations, DeleteRemovesTickedGroupsAndRegroupsTheRest)
                              "clips.Add G0-0 " + temp.Root() + " FILE0003.AVI 60000 1048576 0 " +
                                  std::to_string(At(11, 0, 0)),
                          }));
+}
+
+// The refilled lists mark the current clip and its group again, wherever the clip now stands.
+TEST_F(FileOperations, TheCurrentClipStaysMarkedWhileItIsListed)
+{
+    AddClip("", "FILE0001.AVI", At(10, 0, 0));
+    AddClip("", "FILE0002.AVI", At(10, 1, 0));
+    AddClip("", "MOVG0003.AVI", At(11, 0, 0), ClipEntry::kNameLock);
+    AddClip("", "FILE0004.AVI", At(12, 0, 0));
+    AddClip("", "FILE0005.AVI", At(12, 1, 0));
+    library.Regroup();
+    ASSERT_EQ(library.MarkCurrentClip(4), 1);
+    const auto marksAfterRefill = [&] {
+        const auto refill = std::find(views.log.rbegin(), views.log.rend(), "clips.DeleteAllRows");
+        std::vector<std::string> marks;
+        for (auto line = views.log.begin() + (views.log.rend() - refill); line != views.log.end(); ++line) {
+            if (line->find(".Add ") == std::string::npos)
+                marks.push_back(*line);
+        }
+        return marks;
+    };
+
+    views.checkedGroups = {1};
+    views.log.clear();
+    EXPECT_EQ(library.UnlockChecked(), 1);
+    EXPECT_EQ(marksAfterRefill(), (std::vector<std::string>{"groups.Highlight 2 1", "groups.EnsureVisible 2",
+                                                            "clips.Highlight 4 1", "clips.EnsureVisible 4"}));
+
+    // Two clips before it go: the current clip and its group move up with it.
+    views.checkedGroups = {0};
+    views.log.clear();
+    EXPECT_EQ(library.DeleteChecked(), 1);
+    EXPECT_EQ(library.CurrentClip(), 2);
+    EXPECT_EQ(library.CurrentGroup(), 1);
+    EXPECT_EQ(library.Clips()[2].name, "FILE0005.AVI");
+    EXPECT_EQ(marksAfterRefill(), (std::vector<std::string>{"groups.Highlight 1 1", "groups.EnsureVisible 1",
+                                                            "clips.Highlight 2 1", "clips.EnsureVisible 2"}));
+
+    // Its own group goes: no row is marked.
+    views.checkedGroups = {1};
+    views.log.clear();
+    EXPECT_EQ(library.DeleteChecked(), 1);
+    EXPECT_EQ(Names(), std::vector<std::string>{"MOV_0003.AVI"});
+    EXPECT_EQ(library.CurrentClip(), -1);
+    EXPECT_TRUE(marksAfterRefill().empty());
 }
 
 TEST_F(FileOperations, AFileThatCannotBeDeletedStaysListedAndKeepsItsPermissions)

@@ -1,6 +1,7 @@
 // The demo card loaded into the real list views shows exactly what `velmor-clips scan` prints for
 // the same folder: every cell, row by row, and the lock image of every row; the current group and
-// clip are marked apart from the selection.
+// clip are marked apart from the selection, and stay marked when an unlock or a delete fills the
+// lists anew.
 
 #include "ListTestSupport.h"
 #include "library/ClipLibrary.h"
@@ -8,6 +9,7 @@
 #include "support/DemoCard.h"
 #include "support/RunProgram.h"
 #include "support/SettingsFolder.h"
+#include "support/TempDir.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 
@@ -153,6 +155,35 @@ TEST_F(DemoCardLists, GroupZeroAndClipZeroAreMarkedWhileTheSelectionIsElsewhere)
     EXPECT_TRUE(clips->IsRowHighlighted(13));
     EXPECT_TRUE(clips->viewport()->rect().contains(
         QRect(0, clips->visualItemRect(clips->item(13, 0)).top(), 1, clips->rowHeight(13))));
+}
+
+TEST_F(DemoCardLists, TheCurrentClipStaysMarkedWhenUnlockAndDeleteFillTheListsAnew)
+{
+    fixture::TempDir temp;
+    CopyDemoCard(temp / "card");
+    ASSERT_TRUE(library.LoadSource((temp / "card").string(), ""));
+    window.show();
+    // The last AVI clip plays; the event pair of group 0 is unlocked.
+    ASSERT_EQ(library.MarkCurrentClip(13), 1);
+    groups->SetRowChecked(0, true);
+    ASSERT_EQ(library.UnlockChecked(), 1);
+    EXPECT_EQ(RowTexts(*clips, 4)[1], "MOV_0003F.MOV");
+    EXPECT_TRUE(groups->IsRowHighlighted(2));
+    EXPECT_TRUE(clips->IsRowHighlighted(13));
+    EXPECT_EQ(RowColour(*clips, 13), RowColour(*groups, 2));
+    EXPECT_NE(RowColour(*clips, 13), RowColour(*clips, 12));
+
+    // The six clips of group 1 go: the AVI clip is now row 7 of group 1, and marked there.
+    groups->SetRowChecked(0, false);
+    groups->SetRowChecked(1, true);
+    ASSERT_EQ(library.DeleteChecked(), 1);
+    ASSERT_EQ(clips->rowCount(), 8);
+    EXPECT_EQ(RowTexts(*clips, 7)[1], "FILE0008.AVI");
+    EXPECT_TRUE(groups->IsRowHighlighted(1));
+    EXPECT_TRUE(clips->IsRowHighlighted(7));
+    EXPECT_FALSE(groups->IsRowHighlighted(0));
+    EXPECT_FALSE(clips->IsRowHighlighted(6));
+    EXPECT_EQ(RowColour(*clips, 7), RowColour(*groups, 1));
 }
 
 } // namespace

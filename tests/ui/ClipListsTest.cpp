@@ -1,8 +1,13 @@
 // The group and clip lists as the window and the user use them: rows added by the library,
-// column titles and widths across language changes, lock images, ticks, the current-row mark,
-// scrolling, header clicks and double-clicks.
+// column titles and widths across size and language changes, cut texts and their tooltips,
+// dragged widths, lock images, ticks, the current-row mark, scrolling, header clicks and
+// double-clicks.
 
 #include "ListTestSupport.h"
+#include "PaintedTexts.h"
+#include "library/ListCells.h"
+#include "library/ListColumns.h"
+#include "settings/AppText.h"
 #include "support/SettingsFolder.h"
 #include "strings/LanguageTable.h"
 #include "playback/MessageNumbers.h"
@@ -12,8 +17,10 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QHelpEvent>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,25 +73,61 @@ protected:
         return list.visualItemRect(list.item(row, column)).center();
     }
 
+    // The tooltip a pointer resting at `at` brings up (empty: none).
+    static QString ToolTipAt(QWidget& viewport, QPoint at)
+    {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+        QHelpEvent help(QEvent::ToolTip, at, viewport.mapToGlobal(at));
+        QApplication::sendEvent(&viewport, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    // The texts painted inside rect of a widget, joined.
+    static QString TextPaintedIn(QWidget& widget, QRect rect)
+    {
+        QString joined;
+        const CPaintedTexts texts(widget);
+        for (size_t i = 0; i < texts.Texts().size(); ++i) {
+            if (rect.contains(texts.Positions()[i].toPoint()))
+                joined += texts.Texts()[i];
+        }
+        return joined;
+    }
+
     CMessageRecorder window;
     CQorGroupListCtrl* groups = nullptr;
     CQorFileListCtrl* clips = nullptr;
 };
 
-TEST_F(ClipLists, ColumnsKeepTheirFirstWidthsWhileTheTitlesFollowTheLanguage)
+TEST_F(ClipLists, ColumnsFollowTheListsSizeWhileTheTitlesFollowTheLanguage)
 {
-    const std::vector<int> groupWidths(5, 108);
-    const std::vector<int> clipWidths(6, 72);
-    EXPECT_EQ(ColumnWidths(*groups), groupWidths);
-    EXPECT_EQ(ColumnWidths(*clips), clipWidths);
+    window.show();
+    // Each list's share of the room inside its frame; the group list fits it without scrolling.
+    const auto expectShares = [&] {
+        EXPECT_EQ(ColumnWidths(*groups), ColumnWidths(groups->viewport()->width(), 5, kGroupColumnShare));
+        EXPECT_EQ(ColumnWidths(*clips), ColumnWidths(clips->viewport()->width(), 6, kClipColumnShare));
+        EXPECT_EQ(groups->horizontalScrollBar()->maximum(), 0);
+    };
+    expectShares();
     EXPECT_EQ(ColumnTitles(*groups),
               (std::vector<std::string>{"Group", "Resolution", "Start Time", "Length", "File Size"}));
     EXPECT_EQ(ColumnTitles(*clips), (std::vector<std::string>{"ID", "File Name", "Start Time",
                                                               "End Time", "File Size", "Folder"}));
 
-    // The window grows; a language change then re-titles without touching the widths.
+    // The window grows, and rows enough for a scroll bar arrive: the columns follow both.
     groups->resize(900, 150);
     clips->resize(400, 448);
+    AddGroups({0, 1, 2, 3, 4, 5, 6, 7});
+    AddClips(40);
+    QTest::qWait(0);
+    ASSERT_TRUE(groups->verticalScrollBar()->isVisible());
+    expectShares();
+    EXPECT_GT(ColumnWidths(*groups)[0], 108);
+
+    // A language change re-titles without touching the widths.
+    const std::vector<int> groupWidths = ColumnWidths(*groups);
+    const std::vector<int> clipWidths = ColumnWidths(*clips);
     SetLanguage("GER");
     groups->RelabelColumns();
     clips->RelabelColumns();
@@ -99,6 +142,71 @@ TEST_F(ClipLists, ColumnsKeepTheirFirstWidthsWhileTheTitlesFollowTheLanguage)
     EXPECT_EQ(ColumnTitles(*clips)[5], "フォルダー");
     EXPECT_EQ(ColumnWidths(*groups), groupWidths);
     EXPECT_EQ(ColumnWidths(*clips), clipWidths);
+}
+
+// What the user reads: on a wide list the start time whole; in a narrow one the file name and a
+// long title cut with an ellipsis, their whole text as the tooltip, and no tooltip on a cell
+// that shows all of its text.
+TEST_F(ClipLists, ACutTextEndsInAnEllipsisAndShowsItselfWholeAsTheTooltip)
+{
+    SetLanguage("RUS");
+    groups->RelabelColumns();
+    clips->RelabelColumns();
+    AddGroups({0, 1});
+    AddClips(3);
+    groups->resize(1000, 150);
+    window.show();
+    QTest::qWait(0);
+
+    const QString start = QString::fromStdString(GroupStartText(kStart));
+    const QString title = QString::fromStdString(LoadAppString(118));
+    EXPECT_TRUE(CPaintedTexts(*groups->viewport()).Painted(start));
+    EXPECT_TRUE(CPaintedTexts(*groups->horizontalHeader()->viewport()).Painted(title));
+    EXPECT_EQ(ToolTipAt(*groups->viewport(), CellCentre(*groups, 0, 2)), "");
+
+    const QString name = clips->item(0, 1)->text();
+    const QString shown = TextPaintedIn(*clips->viewport(), clips->visualItemRect(clips->item(0, 1)));
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_EQ(ToolTipAt(*clips->viewport(), CellCentre(*clips, 0, 1)), name);
+
+    QHeaderView* header = clips->horizontalHeader();
+    const QRect titleRect(header->sectionViewportPosition(2), 0, header->sectionSize(2), header->height());
+    const QString shownTitle = TextPaintedIn(*header->viewport(), titleRect);
+    EXPECT_TRUE(shownTitle.endsWith(QChar(0x2026))) << shownTitle.toStdString();
+    EXPECT_EQ(ToolTipAt(*header->viewport(), titleRect.center()), title);
+}
+
+TEST_F(ClipLists, ADraggedWidthStaysUntilTheListsSizeChanges)
+{
+    AddClips(3);
+    window.show();
+    QTest::qWait(0);
+    const std::vector<int> fitted = ColumnWidths(*clips);
+    QHeaderView* header = clips->horizontalHeader();
+    const int edge = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 30, y));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 60, y));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 60, y));
+    const int dragged = clips->columnWidth(1);
+    EXPECT_EQ(dragged, fitted[1] + 60);
+
+    // Rows that bring a scroll bar, a refill and a language change leave the dragged width.
+    clips->DeleteAllRows();
+    AddClips(40);
+    QTest::qWait(0);
+    ASSERT_TRUE(clips->verticalScrollBar()->isVisible());
+    SetLanguage("GER");
+    clips->RelabelColumns();
+    EXPECT_EQ(clips->columnWidth(1), dragged);
+    EXPECT_EQ(clips->columnWidth(0), fitted[0]);
+
+    // A new size of the list fits every column again.
+    clips->resize(300, 448);
+    QTest::qWait(0);
+    EXPECT_EQ(ColumnWidths(*clips), ColumnWidths(clips->viewport()->width(), 6, kClipColumnShare));
 }
 
 TEST_F(ClipLists, RowsShowTheCellTextsAndTheLockImageOfEachRow)

@@ -1,5 +1,6 @@
 #include "widgets/GdiPlusBitmap.h"
 #include "widgets/GlowText.h"
+#include "window/WindowLayout.h"
 
 #include <QImage>
 #include <QPainter>
@@ -48,6 +49,17 @@ TEST(TopBar, TheTitleStartsJustRightOfTheLogo)
     EXPECT_LE(bounds.top(), 12) << "the letters hang from y = 4";
     EXPECT_LE(bounds.bottom(), 48) << "above the video area";
     EXPECT_GT(bounds.width(), 100) << "the words are drawn";
+}
+
+// The layout keeps the other top band controls off the title's band: every pixel the title
+// touches lies inside it, and the band is not much wider than the words.
+TEST(TopBar, TheTitleStaysInsideItsLayoutBand)
+{
+    const PixelRect band = ComputeLayout(800, 560, LayoutState{}).title;
+    const QRect bounds = GlowTitleBounds(QStringLiteral("              PC Viewer"), 24);
+    EXPECT_TRUE(QRect(band.left, band.top, band.Width(), band.Height()).contains(bounds))
+        << bounds.left() << "," << bounds.top() << " " << bounds.width() << "x" << bounds.height();
+    EXPECT_LE(band.right - bounds.right(), 30);
 }
 
 // The logo shows the mark and the name on one line; the words "PC Viewer" are the painted

@@ -2,6 +2,8 @@
 #include "window/WindowLayout.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 #include <ostream>
 
 static std::ostream& operator<<(std::ostream& os, const PixelRect& r)
@@ -70,8 +72,9 @@ TEST(WindowLayout, DefaultsAt800x560)
         ROW(unlockButton, 741, 520, 773, 552),
         ROW(gpsIndicator, 387, 11, 416, 37),
         ROW(logo, 13, 4, 167, 69),
-        ROW(compass, 476, 8, 508, 40),
-        ROW(speedReadout, 594, 2, 684, 34),
+        ROW(title, 168, 0, 304, 48),
+        ROW(compass, 463, 8, 495, 40),        // gives way to the read-out
+        ROW(speedReadout, 503, 2, 593, 34),   // 8 left of the size buttons
         ROW(sparePicture, 11, 3, 44, 28),
     });
     EXPECT_TRUE(layout.mapShown);
@@ -82,21 +85,24 @@ TEST(WindowLayout, DefaultsAt800x560)
 TEST(WindowLayout, At1280x720WithAndWithoutMapAndCurve)
 {
     ExpectRows(ComputeLayout(1280, 720, LayoutState{}), {
-        ROW(mapView, 1035, 48, 1275, 288),
-        ROW(frontBackground, 5, 48, 512, 430),
-        ROW(gsensorCurve, 5, 455, 1029, 526),
+        ROW(mapView, 891, 48, 1275, 288), // 384 = 30 % of 1280 wide
+        ROW(frontBackground, 5, 48, 440, 430),
+        ROW(gsensorCurve, 5, 455, 885, 526),
+        ROW(gpsIndicator, 387, 11, 416, 37), // the top band at its template places
+        ROW(compass, 476, 8, 508, 40),
+        ROW(speedReadout, 594, 2, 684, 34),
     });
 
     LayoutState off;
     off.mapEnabled = false;
     off.gsensorEnabled = false;
-    off.mapSplitterRect = {1035, 48, 1275, 600};
+    off.mapSplitterRect = {891, 48, 1275, 600};
     const MainWindowLayout layout = ComputeLayout(1280, 720, off);
     ExpectRows(layout, {
-        ROW(fileList, 1035, 48, 1275, 656),
-        ROW(groupList, 5, 526, 1029, 656),
-        ROW(mapView, 1035, 0, 1275, 0),
-        ROW(mapSplitterRect, 1035, 48, 1275, 600),
+        ROW(fileList, 891, 48, 1275, 656),
+        ROW(groupList, 5, 526, 885, 656),
+        ROW(mapView, 891, 0, 1275, 0),
+        ROW(mapSplitterRect, 891, 48, 1275, 600),
     });
     EXPECT_FALSE(layout.mapShown);
     EXPECT_FALSE(layout.curveShown);
@@ -118,22 +124,23 @@ TEST(WindowLayout, SplittersStopAtTheirLimits)
 {
     struct Case {
         const char* name;
-        int rightPanelWidth, mapHeight, groupListHeight;
+        double rightPanelShare;
+        int mapHeight, groupListHeight;
         std::initializer_list<Row> rows;
     };
     const Case cases[] = {
-        {"map dragged to the top: 20 high", 240, -48, 120,
+        {"map dragged to the top: 20 high", 0.3, -48, 120,
          {ROW(mapView, 555, 48, 795, 68), ROW(fileList, 555, 73, 795, 496)}},
-        {"map dragged to the bottom: H - 127", 240, 552, 120,
+        {"map dragged to the bottom: H - 127", 0.3, 552, 120,
          {ROW(mapView, 555, 48, 795, 481), ROW(fileList, 555, 486, 795, 496)}},
-        {"group list dragged to the bottom: 20", 240, 240, -114,
+        {"group list dragged to the bottom: 20", 0.3, 240, -114,
          {ROW(frontBackground, 5, 48, 272, 370), ROW(groupList, 5, 471, 549, 496)}},
-        {"group list dragged to the top: H - 152 - gh", 240, 240, 486,
+        {"group list dragged to the top: H - 152 - gh", 0.3, 240, 486,
          {ROW(frontBackground, 5, 48, 272, 53), ROW(gsensorCurve, 5, 78, 549, 149)}},
-        {"right column dragged to the right edge: 20 wide", -10, 240, 120,
+        {"right column dragged to the right edge: 20 wide", 0.0, 240, 120,
          {ROW(mapView, 775, 48, 795, 288), ROW(panelSplitterRect, 770, 48, 775, 496),
           ROW(frontBackground, 5, 48, 382, 270), ROW(rearBackground, 382, 48, 769, 270)}},
-        {"right column dragged to the left edge: W - 20 wide, videos empty", 790, 240, 120,
+        {"right column dragged to the left edge: W - 20 wide, videos empty", 1.0, 240, 120,
          {ROW(mapView, 15, 48, 795, 288), ROW(panelSplitterRect, 10, 48, 15, 496),
           ROW(frontBackground, 5, 48, 5, 270), ROW(rearBackground, 2, 48, 9, 270),
           ROW(positionSlider, 5, 270, 9, 290), ROW(progressPanel, 5, 240, 5, 270)}},
@@ -141,10 +148,82 @@ TEST(WindowLayout, SplittersStopAtTheirLimits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LayoutState state;
-        state.rightPanelWidth = c.rightPanelWidth;
+        state.rightPanelShare = c.rightPanelShare;
         state.mapHeight = c.mapHeight;
         state.groupListHeight = c.groupListHeight;
         ExpectRows(ComputeLayout(800, 560, state), c.rows);
+    }
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Every control of the top band is whole, inside the window and clear of every other one, at
+// every width the window can have; the read-out keeps its template place where there is room.
+TEST(WindowLayout, TopBandControlsNeverOverlap)
+{
+    struct Control {
+        const char* name;
+        PixelRect MainWindowLayout::*member;
+    };
+#define CONTROL(member) Control{#member, &MainWindowLayout::member}
+    const Control band[] = {
+        CONTROL(logo),         CONTROL(title),          CONTROL(gpsIndicator),
+        CONTROL(compass),      CONTROL(speedReadout),   CONTROL(smallButton),
+        CONTROL(mediumButton), CONTROL(largeButton),    CONTROL(aboutButton),
+        CONTROL(minimizeButton), CONTROL(maximizeButton), CONTROL(closeButton),
+    };
+#undef CONTROL
+    for (int width = 800; width <= 3840; ++width) {
+        const MainWindowLayout layout = ComputeLayout(width, 560, LayoutState{});
+        for (const Control* a = std::begin(band); a != std::end(band); ++a) {
+            const PixelRect& ra = layout.*(a->member);
+            ASSERT_FALSE(ra.IsEmpty()) << a->name << " at " << width;
+            ASSERT_TRUE(ra.left >= 0 && ra.right <= width && ra.top >= 0 && ra.bottom <= 70)
+                << a->name << " " << ra << " at " << width;
+            for (const Control* b = a + 1; b != std::end(band); ++b) {
+                ASSERT_FALSE(Overlap(ra, layout.*(b->member)))
+                    << a->name << " " << ra << " on " << b->name << " " << layout.*(b->member)
+                    << " at " << width;
+            }
+        }
+        const bool room = width >= 684 + 8 + 199;
+        EXPECT_EQ(layout.speedReadout == DluRectToPixels(396, 1, 60, 20), room) << width;
+    }
+}
+
+// The map and file list column: 240 pixels or 30 % of the width until the panel splitter is
+// dragged, then the dragged share of the width, within the 20-pixel stops.
+TEST(WindowLayout, RightColumnWidth)
+{
+    struct Case {
+        int width;
+        std::optional<double> share;
+        int columnLeft;
+    };
+    const Case cases[] = {
+        {800, {}, 555},            // 240
+        {1000, {}, 695},           // 300 = 30 %
+        {1920, {}, 1339},          // 576
+        {3840, {}, 2683},          // 1152
+        {800, 0.5, 395},           // 400
+        {1920, 0.5, 955},          // 960
+        {1000, 0.375, 620},        // 375
+        {1920, 0.0, 1895},         // the 20-pixel stop
+        {1920, 1.0, 15},           // W - 20
+    };
+    for (const Case& c : cases) {
+        LayoutState state;
+        state.rightPanelShare = c.share;
+        const MainWindowLayout layout = ComputeLayout(c.width, 1080, state);
+        const int right = c.width - 5;
+        EXPECT_EQ(layout.mapView, (PixelRect{c.columnLeft, 48, right, 288})) << c.width;
+        EXPECT_EQ(layout.fileList.left, c.columnLeft) << c.width;
+        EXPECT_EQ(layout.panelSplitterRect, (PixelRect{c.columnLeft - 5, 48, c.columnLeft, 1016}))
+            << c.width;
+        EXPECT_EQ(layout.groupList.right, 2 * ((c.columnLeft) / 2 - 5) + 5) << c.width;
     }
 }
 

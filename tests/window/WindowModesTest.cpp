@@ -119,15 +119,33 @@ TEST(SurfaceMouse, DragsSetTheSplitterValues)
     const LayoutState map = DraggedSplitter(start, SurfaceHit::MapSplitter, 600, 300, 800, 560);
     EXPECT_EQ(map.mapHeight, 252);
     EXPECT_EQ(map.groupListHeight, 120);
-    EXPECT_EQ(map.rightPanelWidth, 240);
+    EXPECT_FALSE(map.rightPanelShare);
     EXPECT_EQ(DraggedSplitter(start, SurfaceHit::GroupSplitter, 100, 400, 800, 560).groupListHeight,
               86);
-    EXPECT_EQ(DraggedSplitter(start, SurfaceHit::PanelSplitter, 500, 100, 800, 560).rightPanelWidth,
-              290);
     const LayoutState none = DraggedSplitter(start, SurfaceHit::Grip, 500, 100, 800, 560);
     EXPECT_EQ(none.mapHeight, 240);
     EXPECT_EQ(none.groupListHeight, 120);
-    EXPECT_EQ(none.rightPanelWidth, 240);
+    EXPECT_FALSE(none.rightPanelShare);
+}
+
+// The panel splitter dragged to x = 500 at 800 wide leaves a 290-pixel column there; the share
+// stays, so the column is 580 wide at 1600 and 290 again back at 800. Past the edges the share
+// stops at 0 and 1 (the layout's 20-pixel stops).
+TEST(SurfaceMouse, PanelSplitterKeepsItsShareOfTheWidth)
+{
+    const LayoutState dragged =
+        DraggedSplitter(LayoutState{}, SurfaceHit::PanelSplitter, 500, 100, 800, 560);
+    ASSERT_TRUE(dragged.rightPanelShare);
+    EXPECT_DOUBLE_EQ(*dragged.rightPanelShare, 290.0 / 800);
+    for (const int width : {800, 1600, 800, 1237}) {
+        const PixelRect map = ComputeLayout(width, 560, dragged).mapView;
+        EXPECT_EQ(map.Width(), width == 1237 ? 448 : width * 290 / 800) << width;
+        EXPECT_EQ(map.right, width - 5) << width;
+    }
+    EXPECT_EQ(*DraggedSplitter(dragged, SurfaceHit::PanelSplitter, 799, 100, 800, 560).rightPanelShare,
+              0.0);
+    EXPECT_EQ(*DraggedSplitter(dragged, SurfaceHit::PanelSplitter, -40, 100, 800, 560).rightPanelShare,
+              1.0);
 }
 
 TEST(SurfaceMouse, GripNeverBelowTheMinimum)

@@ -1,0 +1,137 @@
+// The route of a whole recording on a map view: the route coloured by speed (or in one colour),
+// the current clip's part drawn stronger over it, and the driven part up to the play time.
+// Points arrive as flat arrays [latitude, longitude, speed km/h, starts a segment (0/1), ...]
+// so that a 2-hour drive takes a few statements instead of one per fix; a line is never drawn
+// across a segment start (a gap in the recording).
+var SPEED_STEPS_KMH = [20, 40, 60, 80, 100, 120];
+var SPEED_COLOURS = ["#2c7bb6", "#00a6ca", "#00ccbc", "#90eb9d", "#f9d057", "#f29e2e", "#d7191c"];
+
+function speedColour(kmh) {
+    var i = 0;
+    while (i < SPEED_STEPS_KMH.length && kmh >= SPEED_STEPS_KMH[i])
+        i++;
+    return SPEED_COLOURS[i];
+}
+
+// The speed scale as a small dark box: one coloured row per speed step, labelled in unit
+// ("km/h" or "mph").
+function speedLegendHtml(spec) {
+    var factor = spec.unit === "mph" ? 1 / 1.609344 : 1;
+    var rows = spec.colours.map(function (colour, i) {
+        var from = i === 0 ? 0 : Math.round(spec.steps[i - 1] * factor);
+        var label = i < spec.steps.length ? from + "\u2013" + Math.round(spec.steps[i] * factor)
+                                           : "\u2265 " + from;
+        return '<div><span style="display:inline-block;width:14px;height:8px;margin-right:4px;' +
+               'background:' + colour + '"></span>' + label + '</div>';
+    });
+    return '<div class="velmor-legend" style="background:rgba(30,30,30,0.8);color:#eee;' +
+           'font:11px sans-serif;padding:4px 6px;border-radius:3px">' + rows.join("") +
+           '<div>' + spec.unit + '</div></div>';
+}
+
+function RecordingRoute(view, convert) {
+    var points = [];   // [p, speed, startsSegment] with p in the view's datum
+    var lines = [];
+    var current = [];
+    var driven = [];
+    var drivenCount = 0;
+    var style = { weight: 5, opacity: 0.8 };
+
+    function removeAll(list) {
+        list.forEach(function (line) { line.remove(); });
+        list.length = 0;
+    }
+
+    // Runs of points of one colour within one segment; a run that changes colour ends on the
+    // next run's first point, so that the coloured pieces join.
+    function drawRoute(bySpeed, singleColour) {
+        removeAll(lines);
+        var run = [];
+        var colour = null;
+        function flush() {
+            if (run.length > 1)
+                lines.push(view.addLine(run, { color: colour, weight: style.weight, opacity: style.opacity }));
+        }
+        for (var i = 0; i < points.length; i++) {
+            var p = points[i][0];
+            var c = bySpeed ? speedColour(points[i][1]) : singleColour;
+            if (points[i][2] || c !== colour) {
+                if (!points[i][2])
+                    run.push(p);
+                flush();
+                run = [];
+                colour = c;
+            }
+            run.push(p);
+        }
+        flush();
+    }
+
+    // The points first ... end - 1 as lines broken at segment starts.
+    function piecesOf(first, end) {
+        var pieces = [];
+        var piece = [];
+        for (var i = Math.max(0, first); i < Math.min(end, points.length); i++) {
+            if (points[i][2] && piece.length) {
+                pieces.push(piece);
+                piece = [];
+            }
+            piece.push(points[i][0]);
+        }
+        if (piece.length)
+            pieces.push(piece);
+        return pieces;
+    }
+
+    function drawPieces(list, first, end, lineStyle) {
+        removeAll(list);
+        piecesOf(first, end).forEach(function (piece) { list.push(view.addLine(piece, lineStyle)); });
+    }
+
+    this.clear = function () {
+        points = [];
+        drivenCount = 0;
+        removeAll(lines);
+        removeAll(current);
+        removeAll(driven);
+        view.showLegend(null);
+    };
+    this.add = function (flat) {
+        for (var i = 0; i + 3 < flat.length; i += 4)
+            points.push([convert(flat[i], flat[i + 1]), flat[i + 2], flat[i + 3] === 1]);
+    };
+    // unit: "km/h" or "mph" for the legend's labels.
+    this.show = function (bySpeed, fit, unit) {
+        drawRoute(bySpeed, "#8833FF");
+        view.showLegend(bySpeed ? { steps: SPEED_STEPS_KMH, colours: SPEED_COLOURS, unit: unit } : null);
+        if (fit && points.length)
+            view.fitPoints(points.map(function (p) { return p[0]; }));
+    };
+    this.setCurrent = function (first, end) {
+        drawPieces(current, first, end, { color: "#ffffff", weight: 8, opacity: 0.55 });
+        current.forEach(function (line) { line.toBack(); });
+    };
+    // The driven part grows by the new points only: a tick usually adds one or none.
+    this.setDriven = function (n) {
+        n = Math.max(0, Math.min(n, points.length));
+        if (n === drivenCount)
+            return;
+        var last = driven.length ? driven[driven.length - 1] : null;
+        if (n > drivenCount && last && !points.slice(drivenCount, n).some(function (p) { return p[2]; })) {
+            last.append(points.slice(drivenCount, n).map(function (p) { return p[0]; }));
+        } else {
+            drawPieces(driven, 0, n, { color: "#55EE55", weight: 3, opacity: 0.9 });
+        }
+        drivenCount = n;
+    };
+    this.snapshot = function () {
+        return {
+            points: points.length,
+            lines: lines.length,
+            colours: lines.map(function (l) { return l.style.color; }),
+            current: current.map(function (l) { return l.length(); }),
+            driven: drivenCount,
+            drivenLines: driven.length
+        };
+    };
+}
