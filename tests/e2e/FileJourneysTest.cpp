@@ -305,8 +305,8 @@ TEST_F(OnTheCard, ALargeCopyLeavesTheWindowLiveRefusesListCommandsAndCancelsClea
     EXPECT_EQ(window.Library().CurrentClip(), current);
     EXPECT_EQ(answerer.SeenModals().size(), boxesSoFar);
     EXPECT_TRUE(answerer.Unexpected().empty());
-    EXPECT_TRUE(board.Text().startsWith("Still copying (")) << board.Text().toStdString();
-    EXPECT_TRUE(board.Text().endsWith("Please wait, or press Esc to cancel."));
+    EXPECT_TRUE(board.Text().startsWith("Still copying, ")) << board.Text().toStdString();
+    EXPECT_TRUE(board.Text().endsWith("%. Esc cancels.")) << board.Text().toStdString();
     ASSERT_TRUE(window.FileWorkRunning()) << "the copy ended before it could be cancelled";
 
     answerer.ExpectBox(QMessageBox::Ok);
