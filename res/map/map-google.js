@@ -60,7 +60,11 @@ function GoogleMapView(element, options) {
     };
 
     this.setCenter = function (p) { map.setCenter(latLng(p)); };
-    this.moveMarker = function (p) { marker.setPosition(latLng(p)); };
+    this.moveMarker = function (p) {
+        marker.setPosition(latLng(p));
+        marker.setVisible(true);
+    };
+    this.hideMarker = function () { marker.setVisible(false); };
     this.routePush = function (p) { route.getPath().push(latLng(p)); };
     this.routeClear = function () { route.getPath().clear(); };
     this.routeAt = function (i) { return pair(route.getPath().getAt(i)); };
@@ -72,7 +76,7 @@ function GoogleMapView(element, options) {
             engine: "google",
             center: pair(map.getCenter()),
             zoom: map.getZoom(),
-            marker: pair(marker.getPosition()),
+            marker: marker.getVisible() ? pair(marker.getPosition()) : null,
             route: route.getPath().getArray().map(pair),
             driven: driven.getPath().getArray().map(pair),
             routeStyle: options.route,

@@ -83,6 +83,11 @@ function LeafletMapView(element, options) {
             markerShown = true;
         }
     };
+    this.hideMarker = function () {
+        if (markerShown)
+            marker.remove();
+        markerShown = false;
+    };
     this.routePush = function (p) { append(route, p); };
     this.routeClear = function () { route.setLatLngs([]); };
     this.routeAt = function (i) { var p = route.getLatLngs()[i]; return [p.lat, p.lng]; };

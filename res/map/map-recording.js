@@ -13,20 +13,22 @@ function speedColour(kmh) {
     return SPEED_COLOURS[i];
 }
 
-// The speed scale as a small dark box: one coloured row per speed step, labelled in unit
-// ("km/h" or "mph").
+// The speed scale as a small dark strip: one coloured cell per speed step, each titled with its
+// range, and the scale's ends in unit ("km/h" or "mph") below.
 function speedLegendHtml(spec) {
     var factor = spec.unit === "mph" ? 1 / 1.609344 : 1;
-    var rows = spec.colours.map(function (colour, i) {
+    var last = Math.round(spec.steps[spec.steps.length - 1] * factor);
+    var cells = spec.colours.map(function (colour, i) {
         var from = i === 0 ? 0 : Math.round(spec.steps[i - 1] * factor);
-        var label = i < spec.steps.length ? from + "\u2013" + Math.round(spec.steps[i] * factor)
+        var range = i < spec.steps.length ? from + "\u2013" + Math.round(spec.steps[i] * factor)
                                            : "\u2265 " + from;
-        return '<div><span style="display:inline-block;width:14px;height:8px;margin-right:4px;' +
-               'background:' + colour + '"></span>' + label + '</div>';
+        return '<span title="' + range + " " + spec.unit + '" style="display:inline-block;' +
+               'width:12px;height:6px;background:' + colour + '"></span>';
     });
-    return '<div class="velmor-legend" style="background:rgba(30,30,30,0.8);color:#eee;' +
-           'font:11px sans-serif;padding:4px 6px;border-radius:3px">' + rows.join("") +
-           '<div>' + spec.unit + '</div></div>';
+    return '<div class="velmor-legend" style="background:rgba(30,30,30,0.75);color:#eee;' +
+           'font:10px sans-serif;padding:2px 4px;border-radius:3px;line-height:11px">' +
+           '<div>' + cells.join("") + '</div><div style="display:flex;justify-content:space-between">' +
+           '<span>0</span><span>' + last + "+ " + spec.unit + '</span></div></div>';
 }
 
 function RecordingRoute(view, convert) {
@@ -124,14 +126,19 @@ function RecordingRoute(view, convert) {
         }
         drivenCount = n;
     };
+    // Plain data for tests and benchmarks; route and driven as [latitude, longitude] lists, in
+    // the form the view's own snapshot gives its lines.
     this.snapshot = function () {
+        var at = function (p) { return p[0]; };
         return {
             points: points.length,
             lines: lines.length,
             colours: lines.map(function (l) { return l.style.color; }),
             current: current.map(function (l) { return l.length(); }),
-            driven: drivenCount,
-            drivenLines: driven.length
+            drivenCount: drivenCount,
+            drivenLines: driven.length,
+            route: points.map(at),
+            driven: points.slice(0, drivenCount).map(at)
         };
     };
 }

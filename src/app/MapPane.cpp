@@ -4,7 +4,10 @@
 #include "map/MapTiles.h"
 #include "settings/AppSettings.h"
 
-void CMapPane::Create(QWidget& window, bool enabled, int option)
+#include <QColor>
+
+void CMapPane::Create(QWidget& window, bool enabled, int option, const QColor& background,
+                      std::function<void()> redraw)
 {
     view_ = new CHtmlMapDlg(&window);
     if (!view_->CreateInPlaceholder(&window)) {
@@ -12,6 +15,8 @@ void CMapPane::Create(QWidget& window, bool enabled, int option)
         view_ = nullptr;
         return;
     }
+    view_->SetBackgroundColour(background);
+    QObject::connect(view_, &CHtmlMapDlg::PageLoaded, view_, std::move(redraw));
     // A map switched off in an earlier run stays off.
     SetEnabled(enabled);
     Reload(option);

@@ -2,7 +2,10 @@
 
 #include "window/PixelGeometry.h"
 
+#include <functional>
+
 class CHtmlMapDlg;
+class QColor;
 class QWidget;
 
 // The map view in the main window: made in its placeholder, loaded with the page of the chosen
@@ -10,8 +13,11 @@ class QWidget;
 // does nothing.
 class CMapPane {
 public:
-    // Makes the view in the window's placeholder and loads the page of option.
-    void Create(QWidget& window, bool enabled, int option);
+    // Makes the view in the window's placeholder and loads the page of option. Where the page
+    // draws nothing yet, the view shows background; redraw runs after every load of a page (the
+    // first, a reload, another option), since each starts empty.
+    void Create(QWidget& window, bool enabled, int option, const QColor& background,
+                std::function<void()> redraw);
     CHtmlMapDlg* View() const { return view_; }
 
     // The page again, for another option or changed settings.

@@ -123,7 +123,8 @@ private:
     void ShowAbout();
     void ToggleMap();
     void ToggleCurve();
-    // The map page again; the current clip's route is drawn again once it has loaded.
+    // The map page again; the current clip's route and marker are drawn again once it has
+    // loaded.
     void ReloadMapPage(int option);
     void RunConfiguration();
     void OnLanguageChanged();
@@ -134,7 +135,9 @@ private:
     bool OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t generation);
     void OnPlaybackTimer(int id);
     void ConnectSliders();
-    void RedrawRouteAfterReload();
+    void RedrawMapAfterLoad();
+    // The route's colours (setting UI/ROUTE_BY_SPEED) and its legend's unit (the read-out's).
+    void ApplyRouteStyle();
 
     // IPlaybackHost (QorDlgPlaybackHost.cpp; FitVideos in QorDlgLayout.cpp)
     void PostPlayerMessage(const PlayerMessage& message) override;

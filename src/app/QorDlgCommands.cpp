@@ -71,13 +71,10 @@ void CQorDlg::ShowAbout()
 }
 
 // The map page again, with the current option and settings; the current clip's route and the
-// part driven up to the play time are drawn again once it has loaded.
+// marker are drawn again once it has loaded (RedrawMapAfterLoad).
 void CQorDlg::ReloadMapPage(int option)
 {
-    if (!map_.View())
-        return;
     map_.Reload(option);
-    RedrawRouteAfterReload();
 }
 
 void CQorDlg::RunConfiguration()

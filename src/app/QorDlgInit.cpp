@@ -86,7 +86,8 @@ void CQorDlg::OnInitDialog()
     c_.volume->setRange(0, 100);
     c_.volume->setValue(100);
 
-    map_.Create(*this, wishes_.mapEnabled, settings.ReadMapOption());
+    map_.Create(*this, wishes_.mapEnabled, settings.ReadMapOption(), BackgroundColour(),
+                [this] { RedrawMapAfterLoad(); });
     LoadControlPictures(c_);
 
     c_.rotate->setEnabled(false);
@@ -119,6 +120,7 @@ void CQorDlg::OnInitDialog()
     c_.fileList->InsertColumns();
 
     library_.Attach(c_.groupList, c_.fileList, c_.curve, map_.View(), this);
+    ApplyRouteStyle();
     ConnectSliders();
     playback_->Initialize();
 }

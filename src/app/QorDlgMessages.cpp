@@ -68,6 +68,7 @@ void CQorDlg::OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t gene
         OnLanguageChanged();
         break;
     case UM_MAP_PROVIDER_CHANGED:
+        ApplyRouteStyle();
         ReloadMapPage(CAppSettings::Instance().ReadMapOption());
         break;
     default:

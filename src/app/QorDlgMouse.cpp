@@ -103,8 +103,10 @@ void CQorDlg::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     frame_.Mover().Disarm();
     const QPoint pos = event->position().toPoint();
-    if (c_.speed->geometry().contains(pos))
+    if (c_.speed->geometry().contains(pos)) {
         c_.speed->SwitchUnit();
+        ApplyRouteStyle();
+    }
     else
         OnCommand(IDC_MAXIMISE);
 }

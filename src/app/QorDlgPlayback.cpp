@@ -5,8 +5,10 @@
 #include "playback/PlaybackControl.h"
 #include "playback/VlcPlayer.h"
 #include "playback/MessageNumbers.h"
+#include "settings/AppSettings.h"
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"
+#include "widgets/SpeedLabelStatic.h"
 #include "widgets/VideoSlider.h"
 
 // The playback commands do nothing once the players have been released.
@@ -86,15 +88,17 @@ void CQorDlg::OpenAtStart(SourceKind kind, const std::string& path)
         playback_->OpenSource(MediaSourceChoice{kind, path});
 }
 
-// A reloaded page starts empty: the current clip's route, and the part driven up to the play
-// time, are drawn again (the statements wait for the page to load).
-void CQorDlg::RedrawRouteAfterReload()
+void CQorDlg::ApplyRouteStyle()
 {
-    const int clip = library_.CurrentClip();
-    if (clip < 0 || static_cast<size_t>(clip) >= library_.Clips().size())
-        return;
-    library_.SelectClip(clip);
-    const std::int64_t time = players_.Released() ? -1 : players_.Front().GetTime();
-    if (time > 0)
-        library_.RedrawDrivenPath(static_cast<uint32_t>(time));
+    const bool bySpeed =
+        CAppSettings::Instance().ReadInt(SettingsKey::Ui, SettingsKey::RouteBySpeed, 1) != 0;
+    library_.SetRouteStyle(bySpeed ? RouteColour::BySpeed : RouteColour::Single,
+                           c_.speed->UnitKmh() ? "km/h" : "mph");
+}
+
+// A loaded page starts empty: the current recording's route, the part driven up to the play
+// time and the marker at it are drawn again, playing or paused.
+void CQorDlg::RedrawMapAfterLoad()
+{
+    library_.RedrawMap(players_.Released() ? -1 : players_.Front().GetTime());
 }

@@ -21,6 +21,9 @@ bool StartsNewGroup(const ClipInfo& previous, const ClipInfo& clip)
 
 void CClipLibrary::Regroup()
 {
+    // The groups may change: the route shown stays on the map until a clip is selected, which
+    // reads its recording anew.
+    routeView_.Forget();
     groups_.clear();
     rows_.clear();
     if (!clips_.empty())

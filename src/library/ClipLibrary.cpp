@@ -9,6 +9,7 @@ void CClipLibrary::Attach(IGroupListView* groupList, IClipListView* fileList,
     fileList_ = fileList;
     gsensorCurve_ = curve;
     mapView_ = map;
+    routeView_.Attach(map);
     owner_ = owner;
     clips_.clear();
     groups_.clear();
@@ -24,6 +25,7 @@ void CClipLibrary::Clear()
     groups_.clear();
     rows_.clear();
     currentClip_ = -1;
+    routeView_.Clear();
     ClearListViews();
     if (gsensorCurve_)
         gsensorCurve_->ClearData();

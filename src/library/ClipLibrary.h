@@ -1,9 +1,11 @@
 #pragma once
 
 #include "library/ClipCopyJob.h"
+#include "library/ClipEntry.h"
 #include "library/FileOutcome.h"
 #include "library/FileSystem.h"
 #include "library/LibraryViews.h"
+#include "library/RecordingRouteView.h"
 #include "library/TelemetryAt.h"
 #include "parser/ClipInfo.h"
 
@@ -11,41 +13,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-struct RecordingTrack;
-
-// One listed clip. The strings are the file system's bytes (UTF-8 as a rule).
-struct ClipEntry {
-    static constexpr int kNameLock = 1;     // the name's 4th character is "G"
-    static constexpr int kReadOnlyLock = 2; // the file was read-only when loaded
-
-    int32_t groupStart = 0; // 1 when the clip starts a group
-    int32_t flags = 0;      // kNameLock | kReadOnlyLock; also the lock image index
-    std::string name;       // file name with extension
-    std::string rootFolder; // the scanned root (with a trailing "/"), or the picked file's folder
-    std::string subPath;    // folders below the root, each followed by "/"; may be empty
-    ClipInfo info;
-
-    std::string FolderText() const { return rootFolder + subPath; }
-};
-
-// A run of clips recorded back to back: clips firstClip ... firstClip + clipCount - 1.
-struct ClipGroup {
-    int32_t number = 0;
-    int32_t firstClip = 0;
-    int32_t clipCount = 0;
-    uint64_t totalDurationMs = 0;
-    uint64_t totalBytes = 0;
-    int32_t lockFlags = 0;
-    int32_t isChecked = 0;
-};
-
-// Row i of the clip list describes clip i.
-struct ClipRow {
-    int32_t group = 0;
-    int32_t indexInGroup = 0;
-    int32_t clip = 0;
-};
 
 // The clips of the current source, in start-time order and grouped into recordings, with the
 // current clip and its loaded telemetry. It fills the two list views, the curve's data and the
@@ -62,7 +29,7 @@ public:
                 IMapView* map, ILibraryOwner* owner);
     // The view that counts the examined files while a folder tree loads (the front video pane).
     void SetProgressView(IProgressView* view) { progressView_ = view; }
-    // Empties the list and both list views and clears the curve.
+    // Empties the list and both list views, and clears the curve and the map's route.
     void Clear();
     void Release();
     // A folder tree (file name empty) or one file in root. 0 when the root or the file does
@@ -111,13 +78,26 @@ public:
     TelemetryAt TelemetryAtTime(int64_t playTimeMs, TelemetrySwitches switches,
                                 int32_t gpsIndexShownLast) const;
 
-    // The current clip's telemetry and route
+    // The current clip's telemetry, and its recording's route on the map
     bool SelectClip(int index);
+    // The driven part of the recording's route up to playTimeMs of the current clip.
     void RedrawDrivenPath(uint32_t playTimeMs);
+    // A freshly loaded map page: the current recording's route, and for a play time above 0 the
+    // part driven up to it and the marker at it. Nothing when the loaded blocks are not the
+    // current clip's.
+    void RedrawMap(int64_t playTimeMs);
+    // Route, driven part and marker off the map: nothing of an earlier source stays on it.
+    void ClearMap();
+    // How the route is coloured, and the unit of its legend ("km/h" or "mph").
+    void SetRouteStyle(RouteColour colour, const std::string& speedUnit);
+    // The recording the map shows (empty before a clip was selected).
+    const RecordingTrack& ShownRecording() const { return routeView_.Track(); }
 
     // The route of recording group read from its clips' files (an empty track for a group that
     // is not listed).
     RecordingTrack GroupTrack(int group) const;
+    // The group of listed clip index; -1 when the list is not grouped or index is not listed.
+    int GroupOfClip(int index) const;
 
     // KML export of the current clip's track (ClipLibraryKml.cpp)
     bool ExportKml(const std::string& kmlFolder, std::string& path, std::string* error = nullptr);
@@ -166,6 +146,8 @@ private:
     void ClearListViews();
     void SetHighlights(bool on, bool scroll);
     int64_t GpsIndexOf(int64_t playTimeMs) const;
+    RecordingTrack RecordingOfClip(int index) const;
+    void ShowRecordingRoute(int index);
     void ForgetBlocks();
 
     std::vector<ClipEntry> clips_;
@@ -180,6 +162,7 @@ private:
     IClipListView* fileList_ = nullptr;
     IGSensorCurve* gsensorCurve_ = nullptr;
     IMapView* mapView_ = nullptr;
+    CRecordingRouteView routeView_;
     ILibraryOwner* owner_ = nullptr;
     std::vector<uint8_t> gpsBlock_;
     std::vector<uint8_t> gsensorBlock_;

@@ -2,13 +2,11 @@
 
 #include "parser/DecodingRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-// Clips of one recording that start within 2 s of each other were filmed at the same time.
-constexpr int64_t kSameMomentSeconds = 2;
 
 struct Moment {
     size_t first = 0;
@@ -125,6 +123,7 @@ RecordingTrack ReadRecordingTrack(const std::vector<ClipEntry>& clips, const Cli
                 chosen = static_cast<int32_t>(i);
         }
         track.clips.push_back(chosen);
+        track.clipOffsets.push_back(clipOffset);
         track.points.insert(track.points.end(), fixes.begin(), fixes.end());
         lastEnd = clipOffset + clips[static_cast<size_t>(chosen)].info.durationMs / 1000.0;
         track.totalSeconds = std::max(track.totalSeconds, lastEnd);
@@ -136,22 +135,38 @@ RecordingTrack ReadRecordingTrack(const std::vector<ClipEntry>& clips, const Cli
 int32_t RecordingTrack::ClipAt(double offsetSeconds, const std::vector<ClipEntry>& listed,
                                int64_t* offsetInClipMs) const
 {
-    if (clips.empty())
-        return -1;
-    double clipStart = 0;
     for (size_t i = 0; i < clips.size(); ++i) {
-        const ClipInfo& info = listed[static_cast<size_t>(clips[i])].info;
-        clipStart = startTime != 0 && info.startTime != 0
-                        ? static_cast<double>(info.startTime - startTime)
-                        : clipStart;
-        const double clipEnd = clipStart + info.durationMs / 1000.0;
-        if (offsetSeconds < clipEnd || i + 1 == clips.size()) {
-            const double inClip = std::clamp(offsetSeconds - clipStart, 0.0, info.durationMs / 1000.0);
+        const double length = listed[static_cast<size_t>(clips[i])].info.durationMs / 1000.0;
+        if (offsetSeconds < clipOffsets[i] + length || i + 1 == clips.size()) {
+            const double inClip = std::clamp(offsetSeconds - clipOffsets[i], 0.0, length);
             if (offsetInClipMs)
                 *offsetInClipMs = static_cast<int64_t>(std::llround(inClip * 1000.0));
             return clips[i];
         }
-        clipStart = clipEnd;
     }
     return -1;
+}
+
+int32_t RecordingTrack::ReadClipFor(int32_t clip, const std::vector<ClipEntry>& listed) const
+{
+    if (clip < 0 || static_cast<size_t>(clip) >= listed.size())
+        return -1;
+    const int64_t start = listed[static_cast<size_t>(clip)].info.startTime;
+    for (const int32_t read : clips) {
+        const int64_t readStart = listed[static_cast<size_t>(read)].info.startTime;
+        if (read == clip || (start != 0 && readStart != 0 &&
+                             std::llabs(start - readStart) <= kSameMomentSeconds))
+            return read;
+    }
+    return -1;
+}
+
+double RecordingTrack::OffsetOfClip(int32_t clip, const std::vector<ClipEntry>& listed) const
+{
+    const int32_t read = ReadClipFor(clip, listed);
+    for (size_t i = 0; i < clips.size(); ++i) {
+        if (clips[i] == read)
+            return clipOffsets[i];
+    }
+    return 0;
 }

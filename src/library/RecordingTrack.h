@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/ClipLibrary.h"
+#include "library/ClipEntry.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +23,7 @@ struct TrackPoint {
 struct RecordingTrack {
     int32_t group = -1;
     std::vector<int32_t> clips;  // the clips read, one per moment, in time order
+    std::vector<double> clipOffsets; // where each of them starts on the recording's timeline
     std::vector<TrackPoint> points;
     double totalSeconds = 0;     // from the first clip's start to the last clip's end
     int64_t startTime = 0;       // the first clip's start time
@@ -32,7 +33,16 @@ struct RecordingTrack {
     // when the recording has no clips.
     int32_t ClipAt(double offsetSeconds, const std::vector<ClipEntry>& listed,
                    int64_t* offsetInClipMs) const;
+    // Where listed clip starts on the recording's timeline: its own start, or that of the clip
+    // read for its moment (the other file of its pair); 0 for a clip not in the recording.
+    double OffsetOfClip(int32_t clip, const std::vector<ClipEntry>& listed) const;
+    // The clip read for the moment of listed clip (itself when it was read); -1 when none.
+    int32_t ReadClipFor(int32_t clip, const std::vector<ClipEntry>& listed) const;
 };
+
+// Clips of one recording that start within 2 s of each other were filmed at the same time (the
+// front and rear files of a pair).
+inline constexpr int64_t kSameMomentSeconds = 2;
 
 // Consecutive fixes further apart than this are not joined by a line: a straight line over a
 // gap would draw a road that was never driven.

@@ -1,10 +1,7 @@
 #include "library/ClipLibrary.h"
 
 #include "parser/ByteReader.h"
-#include "parser/DecodingRules.h"
-#include "parser/TextFormat.h"
-
-#include <algorithm>
+#include "library/RecordingTrack.h"
 
 namespace {
 
@@ -22,19 +19,6 @@ std::vector<uint8_t> ReadBlock(FileSource& file, uint64_t offset, uint32_t size)
     return {};
 }
 
-// The record's position in decimal degrees when it is a valid fix with a usable position. The
-// test is on the raw values: a raw 19980 (199.80, converted 200.33) is still plotted.
-bool PlottedPosition(std::span<const uint8_t> block, uint32_t index, double& lat, double& lon)
-{
-    const GpsSample sample = GpsSampleAt(block, index);
-    lat = sample.latitude;
-    lon = sample.longitude;
-    if (!sample.IsValidFix() || !IsUsableRawPosition(lat, lon))
-        return false;
-    ConvertPosition(lat, lon);
-    return true;
-}
-
 } // namespace
 
 std::vector<uint8_t> ReadTelemetryBlock(const std::string& path, uint64_t offset, uint32_t size)
@@ -47,10 +31,6 @@ bool CClipLibrary::SelectClip(int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= clips_.size())
         return false;
-    if (mapView_) {
-        mapView_->RunScript("pathdrived_delete()");
-        mapView_->RunScript("path_delete()");
-    }
     ForgetBlocks();
     currentClip_ = index;
     const ClipInfo& info = clips_[static_cast<size_t>(index)].info;
@@ -78,33 +58,49 @@ bool CClipLibrary::SelectClip(int index)
     }
 
     gpsBlock_ = ReadBlock(*file, info.gpsOffset, info.gpsSize);
-    if (!gpsBlock_.empty()) {
+    if (!gpsBlock_.empty())
         gpsRate_ = info.GpsRateByte() == 0 ? 1.0 : info.GpsRateByte();
-        if (mapView_) {
-            double lat = 0;
-            double lon = 0;
-            for (uint32_t i = 0; i < gpsBlock_.size() / GpsSample::kSize; ++i) {
-                if (PlottedPosition(gpsBlock_, i, lat, lon))
-                    mapView_->RunScript(FormatC("path_plot(%f,%f)", lat, lon));
-            }
-        }
-    }
+    ShowRecordingRoute(index);
     return true;
+}
+
+// The map shows the whole recording of the clip; its route is read only when the recording
+// changes, the current clip's part at every clip.
+void CClipLibrary::ShowRecordingRoute(int index)
+{
+    const int group = GroupOfClip(index);
+    const bool same = routeView_.Shown() && !routeView_.Forgotten() && group >= 0 &&
+                      routeView_.Track().group == group;
+    RecordingTrack track = same ? routeView_.Track() : RecordingOfClip(index);
+    const int32_t read = track.ReadClipFor(index, clips_);
+    routeView_.Show(std::move(track), read);
+}
+
+void CClipLibrary::RedrawMap(int64_t playTimeMs)
+{
+    if (!mapView_ || !BlocksBelongTo(currentClip_))
+        return;
+    if (routeView_.Shown())
+        routeView_.Redraw();
+    else
+        ShowRecordingRoute(currentClip_);
+    if (playTimeMs <= 0)
+        return;
+    RedrawDrivenPath(static_cast<uint32_t>(playTimeMs));
+    const TelemetryAt at = TelemetryAtTime(playTimeMs, {}, -1);
+    if (at.gps && at.gps->position)
+        mapView_->ShowPosition(at.gps->position->latitude, at.gps->position->longitude);
+}
+
+void CClipLibrary::ClearMap()
+{
+    routeView_.Clear();
+    if (mapView_)
+        mapView_->RunScript("marker_hide()");
 }
 
 void CClipLibrary::RedrawDrivenPath(uint32_t playTimeMs)
 {
-    if (gpsRate_ == 0)
-        gpsRate_ = 1.0;
-    const int64_t n = GpsIndexOf(playTimeMs);
-    if (!mapView_)
-        return;
-    mapView_->RunScript("pathdrived_delete()");
-    const int64_t count = std::min<int64_t>(n, gpsBlock_.size() / GpsSample::kSize);
-    double lat = 0;
-    double lon = 0;
-    for (int64_t i = 0; i < count; ++i) {
-        if (PlottedPosition(gpsBlock_, static_cast<uint32_t>(i), lat, lon))
-            mapView_->RunScript(FormatC("pathdrived_plot(%f,%f)", lat, lon));
-    }
+    const RecordingTrack& track = routeView_.Track();
+    routeView_.ShowDriven(track.OffsetOfClip(currentClip_, clips_) + playTimeMs / 1000.0);
 }

@@ -39,7 +39,7 @@ struct TelemetryAt {
     // marker keep what they show.
     bool gpsShownAlready = false;
     // The GPS index shown last once this value has been shown: gps->index for a fix shown anew,
-    // else the one before. It lives for the program's run; a new clip does not reset it.
+    // else the one before. A new clip does not reset it; a new source does.
     int32_t gpsIndexShownLast = 0;
     // The curve marker's time; nothing leaves the curve alone (switched off, or no G-sensor
     // data).

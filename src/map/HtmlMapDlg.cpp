@@ -130,9 +130,25 @@ bool CHtmlMapDlg::LoadFromResource(int resourceId)
     return true;
 }
 
+void CHtmlMapDlg::SetBackgroundColour(const QColor& colour)
+{
+    if (!view_)
+        return;
+    view_->page()->setBackgroundColor(colour);
+    // The view's own widgets too: right after a resize, before its first picture at the new
+    // size, the web view shows its palette (white by default).
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(view_)}) {
+        QPalette colours = widget->palette();
+        colours.setColor(QPalette::Window, colour);
+        colours.setColor(QPalette::Base, colour);
+        widget->setPalette(colours);
+        widget->setAutoFillBackground(true);
+    }
+}
+
 bool CHtmlMapDlg::ShowPosition(double rawLatDdmm, double rawLonDdmm)
 {
-    return RunScript(MovposStatement(rawLatDdmm, rawLonDdmm));
+    return RunScript(MarkerStatement(rawLatDdmm, rawLonDdmm));
 }
 
 bool CHtmlMapDlg::RunScript(const std::string& statement)

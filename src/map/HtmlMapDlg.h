@@ -8,18 +8,20 @@
 #include <QWidget>
 #include <string>
 
+class QColor;
 class QLabel;
 class QWebEngineLoadingInfo;
 class QWebEngineView;
 
-// The map view: a web view showing map page 143 ("Google Map") or 145 ("China Map") from the
-// resources, driven only by one-line script statements run on the page. Statements run in the
-// order given; those given before the page has loaded wait (in a bounded queue) and run once it
-// has. Statements given in one turn of the event loop reach the page together, in batches, so
-// that a route of thousands of points never stalls the window. The view shows no context menu,
-// ignores the right mouse button and keeps the page's dialogs and console to itself. When the
-// web engine cannot run in this process (as root without its sandbox switched off), the view
-// says so in plain words instead and takes no statements.
+// The map view: a web view showing map page 143 (OpenStreetMap, or Google Maps with an API key)
+// or 145 (AutoNavi's map of China) from the resources, driven only by one-line script statements
+// run on the page. Statements run in the order given; those given before the page has loaded
+// wait (in a bounded queue) and run once it has. Statements given in one turn of the event loop
+// reach the page together, in batches, so that a route of thousands of points never stalls the
+// window. The view shows no context menu, ignores the right mouse button and keeps the page's
+// dialogs and console to itself. When the web engine cannot run in this process (as root
+// without its sandbox switched off), the view says so in plain words instead and takes no
+// statements.
 class CHtmlMapDlg : public QWidget, public IMapView {
     Q_OBJECT
 public:
@@ -40,7 +42,7 @@ public:
     // and shows itself. False when the parent has no such placeholder.
     bool CreateInPlaceholder(QWidget* parent);
 
-    // 0 = "Google Map" (page 143), 1 = "China Map" (page 145); 0 after construction.
+    // 0 = OpenStreetMap (page 143), 1 = AutoNavi, China (page 145); 0 after construction.
     void SetMapOption(int option) { mapOption_ = option; }
     int MapOption() const { return mapOption_; }
     // The page of a map option: 145 for 1, 143 for every other value.
@@ -55,10 +57,14 @@ public:
     bool LoadFromResource(int resourceId);
 
     // Moves the marker to a position in dd.mmmm form (raw coordinate / 100): runs
-    // "movpos(%f, %f)" with the position in decimal degrees. Returns true.
+    // "marker_at(%f, %f)" with the position in decimal degrees. Returns true.
     bool ShowPosition(double rawLatDdmm, double rawLonDdmm) override;
     // Runs one statement (UTF-8) on the page. Returns true.
     bool RunScript(const std::string& statement) override;
+
+    // What the view shows where the page draws nothing yet: before the first load, and while
+    // the page lays itself out again after a resize. Chromium's default is white.
+    void SetBackgroundColour(const QColor& colour);
 
     bool IsPageLoaded() const { return pageLoaded_; }
     // The web view; null when the web engine cannot run in this process.

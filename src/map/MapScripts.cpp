@@ -18,9 +18,9 @@ QJsonObject TileSource(const std::string& urlTemplate)
 
 } // namespace
 
-std::string MovposStatement(double latDdmm, double lonDdmm)
+std::string MarkerStatement(double latDdmm, double lonDdmm)
 {
-    return FormatC("movpos(%f, %f)", NmeaToDegrees(latDdmm), NmeaToDegrees(lonDdmm));
+    return FormatC("marker_at(%f, %f)", NmeaToDegrees(latDdmm), NmeaToDegrees(lonDdmm));
 }
 
 QString BatchScript(const std::vector<std::string>& statements)

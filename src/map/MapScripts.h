@@ -13,9 +13,10 @@ struct MapPageConfig {
     std::string tilesChina;
 };
 
-// The statement that moves the map's marker to a position given in dd.mmmm form (a raw
-// coordinate divided by 100): "movpos(%f, %f)" with the position in decimal degrees.
-std::string MovposStatement(double latDdmm, double lonDdmm);
+// The statement that moves the map's marker, and the map with it, to a position given in dd.mmmm
+// form (a raw coordinate divided by 100): "marker_at(%f, %f)" with the position in decimal
+// degrees. The driven part is the recording route's, drawn by count (recording_driven).
+std::string MarkerStatement(double latDdmm, double lonDdmm);
 
 // One script that runs the statements in order, each in its own try/catch, so that a statement
 // that throws, or does not even parse, does not keep the ones after it from running.

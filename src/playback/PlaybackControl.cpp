@@ -100,10 +100,15 @@ void CPlaybackControl::StopPlayers()
     StopBoth();
 }
 
+// With both players stopped the curve shows its stopped (grey) look, whatever stopped them.
 void CPlaybackControl::StopBoth()
 {
     Stop(front_);
     Stop(rear_);
+    if (curve_) {
+        curve_->SetStopped(true);
+        curve_->RepaintNow();
+    }
 }
 
 void CPlaybackControl::ResetRate()
@@ -247,14 +252,11 @@ void CPlaybackControl::StopPlayback()
     ReleaseOpenGuard();
     seekTargetMs_ = 0;
     host_.SetPlayButton(false, false);
+    if (curve_)
+        curve_->SetPlayTime(0);
     StopBoth();
     ResetRate();
     host_.SetPositionSlider(0);
-    if (curve_) {
-        curve_->SetPlayTime(0);
-        curve_->SetStopped(true);
-        curve_->RepaintNow();
-    }
     host_.HideSurface(VideoSurface::Front);
     host_.HideSurface(VideoSurface::Rear);
 }

@@ -149,6 +149,7 @@ private:
     void BeginListStart(unsigned message, int index);
     void StartSpeedLabel();
     void OpenChosenSource(const MediaSourceChoice& choice);
+    void ForgetSource();
     void OpenFile(const std::string& path);
     bool LoadTree(const std::string& path);
     void RunListStart();
@@ -193,8 +194,8 @@ private:
     std::atomic<std::uint32_t> rearGeneration_{1};
     PlayerSlot front_;
     PlayerSlot rear_;
-    // The GPS record the views show (TelemetryAt::gpsIndexShownLast): lives for the program's
-    // run, a new clip does not reset it.
+    // The GPS record the views show (TelemetryAt::gpsIndexShownLast): a new clip does not
+    // reset it; a new source, which clears the views, does.
     std::int32_t gpsIndexShownLast_ = 0;
     int volume_ = 100;
     bool muted_ = false;

@@ -56,9 +56,25 @@ void CPlaybackControl::OpenChosenSource(const MediaSourceChoice& choice)
     }
 }
 
-void CPlaybackControl::OpenFile(const std::string& path)
+// Nothing of the earlier source stays on show while the new one loads and its first clip waits
+// for its start: empty lists, no route or marker, the slider at its start, an empty curve, no
+// speed and the grey rose. The GPS record shown last is forgotten with them, so that the new
+// source's first fix shows even when it has the same index.
+void CPlaybackControl::ForgetSource()
 {
     library_.Clear();
+    library_.ClearMap();
+    if (curve_)
+        curve_->RepaintNow();
+    gpsIndexShownLast_ = 0;
+    TelemetryAt nothing;
+    nothing.sliderPosition = 0;
+    views_.ShowTelemetry(nothing);
+}
+
+void CPlaybackControl::OpenFile(const std::string& path)
+{
+    ForgetSource();
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -80,7 +96,7 @@ bool CPlaybackControl::LoadTree(const std::string& path)
         ReleaseOpenGuard();
         return false;
     }
-    library_.Clear();
+    ForgetSource();
     // The front surface shows the count of examined files while the tree loads.
     host_.ShowSurface(VideoSurface::Front);
     host_.SetFrontBusy(true);

@@ -7,6 +7,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/PrivateMessageEvent.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
@@ -56,6 +57,7 @@ CQocConfigDlg::CQocConfigDlg(QWidget* owner) : QDialog(owner), owner_(owner)
     SetTexts();
     mapOption_ = settings.ReadMapOption();
     mapList_->setCurrentIndex(mapOption_ < mapList_->count() ? mapOption_ : 0);
+    routeBySpeed_->setChecked(settings.ReadInt(SettingsKey::Ui, SettingsKey::RouteBySpeed, 1) != 0);
 }
 
 void CQocConfigDlg::BuildControls()
@@ -77,6 +79,8 @@ void CQocConfigDlg::BuildControls()
     languageList_->setMaxVisibleItems(kLanguageCount);
     PlaceAtOwnHeight(mapList_, 22, 23, 74);
     PlaceAtOwnHeight(languageList_, 135, 23, 66);
+    routeBySpeed_ = Make<QCheckBox>(this, RouteBySpeed);
+    PlaceInDialogUnits(routeBySpeed_, 14, 39, 90, 12);
 
     mapApply_ = Make<QPushButton>(this, MapApply);
     languageApply_ = Make<QPushButton>(this, LanguageApply);
@@ -104,6 +108,7 @@ void CQocConfigDlg::SetTexts()
     mapGroup_->setTitle(AppString(115));
     languageGroup_->setTitle(AppString(114));
     mapApply_->setText(AppString(109));
+    routeBySpeed_->setText(AppString(270));
     languageApply_->setText(AppString(109));
     ok_->setText(AppString(107));
     cancel_->setText(AppString(108));
@@ -115,6 +120,7 @@ void CQocConfigDlg::ApplyMap()
     auto& settings = CAppSettings::Instance();
     settings.SetMapOption(mapOption_);
     settings.WriteInt(SettingsKey::Ui, SettingsKey::Map, mapOption_);
+    settings.WriteInt(SettingsKey::Ui, SettingsKey::RouteBySpeed, routeBySpeed_->isChecked() ? 1 : 0);
     PostPrivateMessage(owner_, UM_MAP_PROVIDER_CHANGED, static_cast<uintptr_t>(mapOption_));
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -12,6 +13,7 @@ namespace ConfigControl {
 inline constexpr char MapGroup[] = "mapGroup";
 inline constexpr char MapList[] = "mapList";
 inline constexpr char MapApply[] = "mapApply";
+inline constexpr char RouteBySpeed[] = "routeBySpeed";
 inline constexpr char LanguageGroup[] = "languageGroup";
 inline constexpr char LanguageList[] = "languageList";
 inline constexpr char LanguageApply[] = "languageApply";
@@ -19,7 +21,8 @@ inline constexpr char Ok[] = "ok";
 inline constexpr char Cancel[] = "cancel";
 } // namespace ConfigControl
 
-// The modal configuration dialog: the map page and the interface language. Each Apply stores
+// The modal configuration dialog: the map page (with how the route is coloured) and the
+// interface language. Each Apply stores
 // its choice at once and posts UM_MAP_PROVIDER_CHANGED or UM_LANGUAGE_CHANGED to the owner;
 // OK applies both; Cancel keeps whatever was applied before.
 class CQocConfigDlg : public QDialog {
@@ -43,6 +46,7 @@ private:
     QGroupBox* mapGroup_ = nullptr;
     QGroupBox* languageGroup_ = nullptr;
     QComboBox* mapList_ = nullptr;
+    QCheckBox* routeBySpeed_ = nullptr;
     QComboBox* languageList_ = nullptr;
     QPushButton* mapApply_ = nullptr;
     QPushButton* languageApply_ = nullptr;

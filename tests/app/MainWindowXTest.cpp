@@ -15,7 +15,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +127,40 @@ TEST(MainWindowOnX, DrawsItsSkinTheMapAndAClipInOneGrab)
     }
     EXPECT_GT(light, 1000) << "the map area is blank";
     window.FrontPlayer().Stop();
+}
+
+// Where the map page draws nothing, as in the moments after a resize or a maximise before the
+// page has laid itself out again, the map area shows the window's dark background, not white.
+TEST(MainWindowOnX, TheMapAreaShowsTheWindowsBackgroundWhereThePageDrawsNothing)
+{
+    ShownWindow shown;
+    CHtmlMapDlg* map = shown.window.MapView();
+    ASSERT_TRUE(map && map->WebView());
+    map->WebView()->page()->runJavaScript(QStringLiteral("document.body.style.display = 'none'"));
+    const QRect area(map->mapToGlobal(QPoint(0, 0)), map->size());
+    const auto dark = [](const QColor& c) {
+        const QColor background = CQorDlg::BackgroundColour();
+        return std::abs(c.red() - background.red()) <= 8 &&
+               std::abs(c.green() - background.green()) <= 8 &&
+               std::abs(c.blue() - background.blue()) <= 8;
+    };
+    int darkPixels = 0;
+    int samples = 0;
+    const bool shown_dark = QTest::qWaitFor(
+        [&] {
+            const QImage shot = GrabScreen();
+            darkPixels = 0;
+            samples = 0;
+            for (int y = area.top() + 4; y < area.bottom() - 4; y += 8) {
+                for (int x = area.left() + 4; x < area.right() - 4; x += 8, ++samples)
+                    darkPixels += dark(shot.pixelColor(x, y));
+            }
+            return darkPixels == samples;
+        },
+        kTimeoutMs);
+    EXPECT_TRUE(shown_dark) << darkPixels << " of " << samples
+                            << " samples in the window's colour; the page's own colour is "
+                            << map->WebView()->page()->backgroundColor().name().toStdString();
 }
 
 TEST(MainWindowOnX, WithoutLibvlcWarnsTwiceAndStillWorks)

@@ -67,6 +67,41 @@ TEST_F(PlayingWindow, TelemetryFollowsThePlayTime)
     EXPECT_TRUE(TelemetryMismatch(gps, shown).empty()) << TelemetryMismatch(gps, shown);
 }
 
+// The folder opened again: in the call that switches the source, before its first clip starts,
+// everything that showed the old clip is cleared, and then the first clip shows its own.
+TEST_F(PlayingWindow, AReopenedFolderShowsNothingOfTheOldClipBeforeItsFirstClipStarts)
+{
+    OpenCard();
+    ASSERT_TRUE(WaitFor([&] {
+        return times_->last > 3000 && Controls().speed->ShowSpeed() && !MapMarker().isEmpty();
+    }));
+    ASSERT_GT(Controls().slider->value(), 0);
+
+    Window().OpenAtStart(SourceKind::Folder, card_.string());
+    const std::uint32_t waiting = Window().Playback().FrontGeneration();
+    ASSERT_EQ(Window().Library().Clips().size(), 14u);
+    EXPECT_EQ(Controls().slider->value(), 0);
+    EXPECT_FALSE(Controls().speed->ShowSpeed());
+    EXPECT_EQ(Controls().compass->FrameIndex(), 0u);
+    EXPECT_FALSE(Controls().gps->InColour());
+    EXPECT_TRUE(Controls().curve->Samples().empty());
+    EXPECT_TRUE(Controls().curve->Stopped());
+    const QVariantMap map = Evaluate(QStringLiteral("velmorMap.snapshot()")).toMap();
+    // The snapshot was taken before this check: a first clip still waiting had not drawn yet.
+    if (Window().Playback().FrontGeneration() == waiting) {
+        EXPECT_TRUE(map.value("route").toList().isEmpty());
+        EXPECT_TRUE(map.value("driven").toList().isEmpty());
+        EXPECT_TRUE(map.value("marker").isNull());
+    }
+
+    ASSERT_TRUE(WaitFor([&] {
+        return Window().Library().CurrentClip() == 0 && PlayerState(Front()) == libvlc_Playing &&
+               !MapMarker().isEmpty() && Controls().speed->ShowSpeed();
+    }));
+    EXPECT_FALSE(Controls().curve->Samples().empty());
+    EXPECT_FALSE(Evaluate(QStringLiteral("velmorMap.snapshot().route")).toList().isEmpty());
+}
+
 TEST_F(PlayingWindow, SeekToThreeQuartersLandsAndTheSliderNeverFallsBack)
 {
     const ClipGps gps = ReadClipGps(Clip("DCIM/MOVIE/MOVI0001F.MOV"));
@@ -320,14 +355,19 @@ TEST_F(PlayingWindow, InTheTunnelTheGpsIsGreyAndTheMarkerStays)
 
 bool RouteColour(const QColor& c)
 {
-    // The route's violet at half opacity over any light background.
-    return c.blue() - c.green() > 60 && c.red() - c.green() > 20;
+    // The blues and cyans of the speed scale up to 60 km/h over any light background.
+    return c.blue() - c.red() > 80 && c.green() > c.red();
 }
 
 TEST_F(PlayingWindow, OneGrabShowsBothPicturesAndTheRouteAndLaterBothMoved)
 {
-    const ClipGps gps = ReadClipGps(Clip("DCIM/MOVIE/MOVI0001F.MOV"));
-    ASSERT_TRUE(gps.ok);
+    std::vector<GpsSample> recording;
+    for (const char* clip : {"DCIM/MOVIE/MOVI0001F.MOV", "DCIM/MOVIE/MOVI0002F.MOV",
+                             "DCIM/MOVIE/MOVG0003F.MOV"}) {
+        const ClipGps gps = ReadClipGps(Clip(clip));
+        ASSERT_TRUE(gps.ok) << clip;
+        recording.insert(recording.end(), gps.records.begin(), gps.records.end());
+    }
     OpenCard();
     const QRect front = ScreenRect(*Controls().frontVideo).adjusted(4, 4, -4, -4);
     const QRect rear = ScreenRect(*Controls().rearVideo).adjusted(4, 4, -4, -4);
@@ -341,12 +381,12 @@ TEST_F(PlayingWindow, OneGrabShowsBothPicturesAndTheRouteAndLaterBothMoved)
     })) << "front " << CountPixels(first, front, Colourful) << ", rear "
         << CountPixels(first, rear, Colourful) << ", route " << CountPixels(first, map, RouteColour);
 
-    // The route drawn is the first clip's.
-    const QVariantList route = Evaluate(QStringLiteral("velmorMap.snapshot().route")).toList();
-    ASSERT_GE(route.size(), 2);
+    // The route drawn is the whole recording's: its three clips' 48 fixes, pairs counted once.
+    const QVariantList route = Evaluate(QStringLiteral("recording.snapshot().route")).toList();
+    EXPECT_EQ(route.size(), 48);
     for (const QVariant& point : route) {
         bool onClip = false;
-        for (const GpsSample& record : gps.records)
+        for (const GpsSample& record : recording)
             onClip = onClip || SameDegrees(point.toList(), record);
         EXPECT_TRUE(onClip) << point.toList().value(0).toDouble() << ","
                             << point.toList().value(1).toDouble();

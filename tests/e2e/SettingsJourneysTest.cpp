@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointF>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -52,6 +53,28 @@ bool MapDrawn(const QRect& area)
             light += shot.pixelColor(x, y).value() > 180;
     }
     return light > 1000;
+}
+
+// Picks the map list's entry of that name in the configuration dialog and presses OK.
+CModalAnswerer::Handler ChooseMap(const char* name)
+{
+    return [name](QDialog& dialog) {
+        auto* maps = dialog.findChild<QComboBox*>(ConfigControl::MapList);
+        auto* ok = dialog.findChild<QPushButton*>(ConfigControl::Ok);
+        if (!maps || !ok || maps->findText(name) < 0) {
+            dialog.reject();
+            return;
+        }
+        maps->setCurrentIndex(maps->findText(name));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+}
+
+// A point of the map state as a pair; (0, 0) when there is none.
+QPointF Point(const QVariant& value)
+{
+    const QVariantList pair = value.toList();
+    return pair.size() == 2 ? QPointF(pair[0].toDouble(), pair[1].toDouble()) : QPointF();
 }
 
 QString ToolText(CQorDlg& window, int controlId)
@@ -126,7 +149,7 @@ TEST_F(Settings, TheConfigurationChangesLanguageAndMapPageAndANewStartKeepsThem)
             dialog.reject();
             return;
         }
-        maps->setCurrentIndex(maps->findText("China Map"));
+        maps->setCurrentIndex(maps->findText("AutoNavi (China)"));
         languages->setCurrentIndex(languages->findText("Deutsch"));
         QTest::mouseClick(ok, Qt::LeftButton);
     });
@@ -166,16 +189,7 @@ TEST_F(Settings, AnotherMapPageDrawsThePlayingClipsRouteAgain)
         route = MapState().value("route").toList();
         return route.size() >= 10;
     })) << "no route on the map";
-    answerer.ExpectDialog([](QDialog& dialog) {
-        auto* maps = dialog.findChild<QComboBox*>(ConfigControl::MapList);
-        auto* ok = dialog.findChild<QPushButton*>(ConfigControl::Ok);
-        if (!maps || !ok) {
-            dialog.reject();
-            return;
-        }
-        maps->setCurrentIndex(maps->findText("China Map"));
-        QTest::mouseClick(ok, Qt::LeftButton);
-    });
+    answerer.ExpectDialog(ChooseMap("AutoNavi (China)"));
     Click(Controls().config);
     ASSERT_TRUE(WaitFor([&] {
         return window.MapView()->IsPageLoaded() &&
@@ -193,6 +207,60 @@ TEST_F(Settings, AnotherMapPageDrawsThePlayingClipsRouteAgain)
         << route.size() << " before; first " << state.value("route").toList().value(0).toList().value(0).toDouble()
         << " against " << route.value(0).toList().value(0).toDouble() << "), driven part of "
         << state.value("driven").toList().size();
+}
+
+// Paused, every page load (another page from the configuration, the same page again) draws the
+// clip's route, the part driven so far and the marker at the paused time, centred on it, while
+// the players stay paused.
+TEST_F(Settings, ALoadedMapPageShowsRouteAndMarkerWhilePaused)
+{
+    CQorDlg& window = Start();
+    OpenCardFromDialog();
+    ASSERT_TRUE(WaitFor([&] { return window.FrontPlayer().GetTime() > 3000; }));
+    Click(Controls().play);
+    ASSERT_TRUE(WaitFor([&] { return window.FrontPlayer().IsPaused(); }));
+    const std::int64_t paused = window.FrontPlayer().GetTime();
+    QVariantList route;
+    ASSERT_TRUE(WaitFor([&] {
+        route = MapState().value("route").toList();
+        return route.size() >= 10;
+    })) << "no route on the map";
+
+    const auto expectDrawn = [&](const char* page) {
+        QVariantMap state;
+        const bool drawn = WaitFor([&] {
+            state = MapState();
+            return state.value("route").toList().size() == route.size() &&
+                   !state.value("driven").toList().isEmpty() && state.value("marker").isValid() &&
+                   !state.value("marker").isNull();
+        });
+        EXPECT_TRUE(drawn) << page << ": route of " << state.value("route").toList().size()
+                           << " points (of " << route.size() << "), driven part of "
+                           << state.value("driven").toList().size() << ", marker "
+                           << (state.value("marker").isNull() ? "none" : "shown");
+        const QPointF marker = Point(state.value("marker"));
+        const QVariantList driven = state.value("driven").toList();
+        const QPointF centre = Point(state.value("center"));
+        const QPointF drivenEnd = Point(driven.value(driven.size() - 1));
+        EXPECT_TRUE(centre == marker && drivenEnd == marker)
+            << page << ": marker " << marker.x() << "," << marker.y() << ", centre " << centre.x()
+            << "," << centre.y() << ", end of the driven part " << drivenEnd.x() << ","
+            << drivenEnd.y();
+        EXPECT_TRUE(window.FrontPlayer().IsPaused()) << page;
+        EXPECT_EQ(window.FrontPlayer().GetTime(), paused) << page;
+    };
+
+    answerer.ExpectDialog(ChooseMap("AutoNavi (China)"));
+    Click(Controls().config);
+    ASSERT_TRUE(WaitFor([&] {
+        return window.MapView()->IsPageLoaded() &&
+               window.MapView()->WebView()->url().toString().contains("145");
+    }));
+    expectDrawn("page 145");
+
+    ASSERT_TRUE(window.MapView()->LoadFromResource(CHtmlMapDlg::kChinaPageId));
+    ASSERT_TRUE(WaitFor([&] { return window.MapView()->IsPageLoaded(); }));
+    expectDrawn("page 145 loaded again");
 }
 
 TEST_F(Settings, TheWindowStartsWhereItWasClosed)

@@ -198,7 +198,7 @@ QVariantMap ViewerJourney::MapState()
     QCoreApplication::sendPostedEvents();
     bool done = false;
     QVariant result;
-    map->WebView()->page()->runJavaScript(QStringLiteral("velmorMap && velmorMap.snapshot()"),
+    map->WebView()->page()->runJavaScript(QStringLiteral("velmorMap && Object.assign(velmorMap.snapshot(), recording.snapshot())"),
                                           [&](const QVariant& value) {
                                               result = value;
                                               done = true;

@@ -87,7 +87,7 @@ protected:
 
 } // namespace
 
-TEST_F(Telemetry, SelectClipLoadsBothBlocksAndPlotsEveryUsableFix)
+TEST_F(Telemetry, SelectClipLoadsBothBlocksAndDrawsItsRecordingsRoute)
 {
     std::vector<GpsRecord> gps = {Fix(2502.5, 12130.0), Fix(2503.0, 12130.0), Fix(2504.0, 12130.0),
                                   Fix(20000.0, 12130.0), Fix(-3352.2, -7015.6), Fix(2505.0, 12130.0),
@@ -103,18 +103,19 @@ TEST_F(Telemetry, SelectClipLoadsBothBlocksAndPlotsEveryUsableFix)
     EXPECT_EQ(library.GSensorBlockLength(), 6u);
     EXPECT_EQ(library.GpsRate(), 1.0);
     EXPECT_TRUE(library.BlocksBelongTo(0));
+    // Only valid fixes on the earth are drawn (a raw 19980 converts to 200.33 degrees); fixes
+    // more than 200 m apart are not joined.
     EXPECT_EQ(views.log, (std::vector<std::string>{
-                             "map.pathdrived_delete()",
-                             "map.path_delete()",
                              "curve.ClearData",
                              "curve.ClearData",
                              "curve.AddData 2 first 5",
                              "curve.UpdateTimeScale",
                              "curve.SetSampleRate 0.02",
-                             "map.path_plot(25.041667,121.500000)",
-                             "map.path_plot(25.050000,121.500000)",
-                             "map.path_plot(-33.870000,-70.260000)",
-                             "map.path_plot(200.333333,121.500000)",
+                             "map.recording_clear()",
+                             "map.recording_add([25.041667,121.500000,50,1,25.050000,121.500000,50,1,"
+                             "-33.870000,-70.260000,50,1])",
+                             "map.recording_show(true,true,\"km/h\")",
+                             "map.recording_current(0,3)",
                          }));
 }
 
@@ -128,8 +129,10 @@ TEST_F(Telemetry, SelectClipReadsNoBlockBeyondTheEndOfTheFile)
     EXPECT_EQ(library.GpsBlockLength(), 0u);
     EXPECT_EQ(library.GSensorBlockLength(), 3u);
     EXPECT_EQ(library.GpsRate(), 1.0); // kept from before
-    EXPECT_TRUE(views.Calls("map.path_plot").empty());
-    EXPECT_EQ(views.Calls("map.").size(), 2u);
+    EXPECT_TRUE(views.Calls("map.recording_add").empty());
+    EXPECT_EQ(views.Calls("map."), (std::vector<std::string>{"map.recording_clear()",
+                                                            "map.recording_show(true,true,\"km/h\")",
+                                                            "map.recording_current(0,0)"}));
 
     // Without G-sensor data the curve is only cleared.
     AddClip("FILE0002.AVI", Track(3), {}, 10);
@@ -137,7 +140,7 @@ TEST_F(Telemetry, SelectClipReadsNoBlockBeyondTheEndOfTheFile)
     EXPECT_TRUE(library.SelectClip(1));
     EXPECT_EQ(library.GpsRate(), 10.0);
     EXPECT_EQ(views.Calls("curve."), std::vector<std::string>{"curve.ClearData"});
-    EXPECT_EQ(views.Calls("map.path_plot").size(), 3u);
+    EXPECT_EQ(views.Calls("map.recording_add").size(), 1u);
 }
 
 TEST_F(Telemetry, SelectClipOutOfRangeOrOnAMissingFile)
@@ -152,13 +155,13 @@ TEST_F(Telemetry, SelectClipOutOfRangeOrOnAMissingFile)
 
     std::filesystem::rename(temp.Root() + "FILE0001.AVI", temp.Root() + "GONE0001.AVI");
     EXPECT_FALSE(library.SelectClip(0));
-    EXPECT_EQ(views.log, (std::vector<std::string>{"map.pathdrived_delete()", "map.path_delete()"}));
+    EXPECT_TRUE(views.log.empty());
     EXPECT_EQ(library.GpsBlockLength(), 0u);
     EXPECT_EQ(library.GSensorBlockLength(), 0u);
     EXPECT_FALSE(library.BlocksBelongTo(0));
 }
 
-TEST_F(Telemetry, RedrawDrivenPathSendsTheFixesBeforeThePlayTime)
+TEST_F(Telemetry, RedrawDrivenPathSendsTheCountOfFixesUpToThePlayTime)
 {
     std::vector<GpsRecord> gps = Track(30);
     gps[1].status = 0;
@@ -167,22 +170,57 @@ TEST_F(Telemetry, RedrawDrivenPathSendsTheFixesBeforeThePlayTime)
     const struct {
         int clip;
         uint32_t t;
-        size_t statements;
+        const char* statement;
     } cases[] = {
-        {0, 2500, 1},     // records 0 and 1; record 1 is no fix
-        {0, 999, 0},
-        {1, 2500, 24},    // 25 records, one of them no fix
-        {1, 100000, 29},  // beyond the track: every usable fix
+        {0, 2500, "map.recording_driven(2)"},   // records 0 to 2; record 1 is no fix
+        {0, 999, "map.recording_driven(1)"},    // the fix at 0 s
+        {1, 2500, "map.recording_driven(25)"},  // 26 records at 10 a second, one of them no fix
+        {1, 100000, "map.recording_driven(29)"}, // beyond the track: every fix
     };
     for (const auto& c : cases) {
         library.SelectClip(c.clip);
         views.log.clear();
         library.RedrawDrivenPath(c.t);
-        ASSERT_FALSE(views.log.empty());
-        EXPECT_EQ(views.log[0], "map.pathdrived_delete()");
-        EXPECT_EQ(views.Calls("map.pathdrived_plot").size(), c.statements) << c.clip << " " << c.t;
+        EXPECT_EQ(views.Calls("map."), std::vector<std::string>{c.statement}) << c.clip << " " << c.t;
+        views.log.clear();
+        library.RedrawDrivenPath(c.t);
+        EXPECT_TRUE(views.log.empty()) << "the same count is not sent again";
     }
-    EXPECT_EQ(views.Calls("map.pathdrived_plot").front(), "map.pathdrived_plot(25.041667,121.500000)");
+}
+
+// A freshly loaded map page gets the route, the part driven up to the play time and the marker
+// at it: a stopped player (no time) gets the route only; blocks of another clip draw nothing.
+TEST_F(Telemetry, RedrawMapSendsRouteDrivenPartAndMarkerAtThePlayTime)
+{
+    AddClip("FILE0001.AVI", Track(30), {});
+    AddClip("FILE0002.AVI", Track(30), {});
+    library.SelectClip(0);
+    using Log = std::vector<std::string>;
+    const struct {
+        int64_t t;
+        const char* driven; // the last driven count sent, if any
+        Log marker;
+    } cases[] = {
+        {-1, nullptr, {}},
+        {0, nullptr, {}},
+        {2500, "map.recording_driven(3)", {"map.ShowPosition 25.0450 121.3000"}},
+        {100000, "map.recording_driven(30)", {}},  // beyond the track: no fix at the play time
+    };
+    for (const auto& c : cases) {
+        views.log.clear();
+        library.RedrawMap(c.t);
+        ASSERT_FALSE(views.log.empty()) << c.t;
+        EXPECT_EQ(views.log.front(), "map.recording_clear()") << c.t;
+        EXPECT_EQ(views.Calls("map.recording_add").size(), 1u) << c.t;
+        const Log driven = views.Calls("map.recording_driven");
+        EXPECT_EQ(driven.empty() ? std::string() : driven.back(), c.driven ? c.driven : "") << c.t;
+        EXPECT_EQ(views.Calls("map.ShowPosition"), c.marker) << c.t;
+        EXPECT_TRUE(views.Calls("curve.").empty()) << "the curve keeps what it shows";
+    }
+    library.SetCurrentClip(1);
+    views.log.clear();
+    library.RedrawMap(2500);
+    EXPECT_TRUE(views.log.empty());
 }
 
 TEST_F(Telemetry, TheIndexShownLastIsSkippedExceptZero)

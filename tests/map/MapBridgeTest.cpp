@@ -8,19 +8,19 @@
 
 #include <gtest/gtest.h>
 
-TEST(MapBridge, MovposStatementConvertsDdmmToDegreesWithAFullStop)
+TEST(MapBridge, MarkerStatementConvertsDdmmToDegreesWithAFullStop)
 {
     // The test runs under a comma-decimal locale: the text must still use ".".
     struct Case {
         double lat, lon;
         const char* statement;
     } const cases[] = {
-        {25.0250, 121.3000, "movpos(25.041667, 121.500000)"},
-        {-33.51, 151.12, "movpos(-33.850000, 151.200000)"},
-        {0.0, -0.30, "movpos(0.000000, -0.500000)"},
+        {25.0250, 121.3000, "marker_at(25.041667, 121.500000)"},
+        {-33.51, 151.12, "marker_at(-33.850000, 151.200000)"},
+        {0.0, -0.30, "marker_at(0.000000, -0.500000)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MovposStatement(c.lat, c.lon), c.statement) << c.lat << " " << c.lon;
+        EXPECT_EQ(MarkerStatement(c.lat, c.lon), c.statement) << c.lat << " " << c.lon;
 }
 
 TEST(MapBridge, QueueKeepsOrderAndDropsTheOldestBeyondItsBound)

@@ -50,6 +50,8 @@ window.google = { maps: (function () {
   function Marker(options) { this.options = options; this.position = options.position; standIn.markers.push(this); }
   Marker.prototype.setPosition = function (p) { this.position = p; };
   Marker.prototype.getPosition = function () { return this.position; };
+  Marker.prototype.setVisible = function (v) { this.visible = v; };
+  Marker.prototype.getVisible = function () { return this.visible !== false; };
   function Polyline(options) { this.options = options; this.path = new MVCArray(); standIn.polylines.push(this); }
   Polyline.prototype.getPath = function () { return this.path; };
   return { LatLng: LatLng, Map: Map, Marker: Marker, Polyline: Polyline,
@@ -109,6 +111,13 @@ protected:
         EXPECT_EQ(ToPoints(s["driven"]).size(), 3u);
         Run({"pathdrived_delete()"});
         EXPECT_TRUE(Snapshot(map)["driven"].toList().isEmpty());
+
+        // A new source hides the marker until the next position moves it.
+        Run({"marker_hide()"});
+        const QVariant hidden = Snapshot(map)["marker"];
+        EXPECT_TRUE(!hidden.isValid() || hidden.isNull());
+        Run({"movpos(25.2, 121.2)"});
+        EXPECT_EQ(ToPoint(Snapshot(map)["marker"]), std::make_pair(25.2, 121.2));
     }
 
     void ExpectStyle(const QVariant& style, const char* colour)
@@ -225,7 +234,7 @@ TEST_F(MapPage, TilesAreFetchedByANamedProfileWithADiskCacheAndOurUserAgent)
     EXPECT_TRUE(Evaluate(map, "navigator.userAgent").toString().startsWith("VelmorPCViewer/"));
 }
 
-TEST_F(MapPage, ChinaPageDrawsInGcj02WithItsSixFunctions)
+TEST_F(MapPage, ChinaPageDrawsInGcj02WithItsSevenFunctions)
 {
     ASSERT_TRUE(LoadAndWait(map, 145));
     EXPECT_EQ(Evaluate(map, "document.title").toString(), "Hello, World");
@@ -279,6 +288,9 @@ TEST_F(MapPage, ChinaPageDrawsInGcj02WithItsSixFunctions)
     EXPECT_TRUE(Snapshot(map)["route"].toList().isEmpty());
     Run({"pathdrived_delete()"});
     EXPECT_TRUE(Snapshot(map)["driven"].toList().isEmpty());
+    Run({"marker_hide()"});
+    const QVariant hidden = Snapshot(map)["marker"];
+    EXPECT_TRUE(!hidden.isValid() || hidden.isNull());
 }
 
 } // namespace

@@ -78,7 +78,8 @@ TEST_P(MapRecording, DrivenPartGrowsWithThePlayTimeAndStopsAtGaps)
     for (const Step& s : steps) {
         Send({DrivenStatement(DrivenPointCount(track, s.offset))});
         const QVariantMap r = Recording();
-        EXPECT_EQ(r["driven"].toInt(), s.driven) << s.offset;
+        EXPECT_EQ(r["drivenCount"].toInt(), s.driven) << s.offset;
+        EXPECT_EQ(r["driven"].toList().size(), s.driven) << s.offset;
         EXPECT_EQ(r["drivenLines"].toInt(), s.lines) << s.offset;
     }
     Send({"recording_clear()"});

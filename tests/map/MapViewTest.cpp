@@ -58,9 +58,11 @@ TEST_F(MapViewPage, ShowPositionMovesTheMarkerToTheConvertedPosition)
     ASSERT_TRUE(LoadAndWait(map, 143));
     EXPECT_TRUE(map.ShowPosition(25.0250, 121.3000));
     const QVariantMap s = Snapshot(map);
-    // Exactly the six-decimal values of "movpos(25.041667, 121.500000)".
+    // Exactly the six-decimal values of "marker_at(25.041667, 121.500000)"; the map follows the
+    // marker, and the driven part is left to the recording's route.
     EXPECT_EQ(ToPoint(s["marker"]), std::make_pair(25.041667, 121.5));
-    EXPECT_EQ(ToPoints(s["driven"]), (Points{{25.041667, 121.5}}));
+    EXPECT_EQ(ToPoint(s["center"]), std::make_pair(25.041667, 121.5));
+    EXPECT_TRUE(ToPoints(s["driven"]).empty());
 }
 
 TEST_F(MapViewPage, StatementsGivenBeforeTheLoadRunInOrderOnceItHasLoaded)

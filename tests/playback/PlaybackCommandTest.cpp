@@ -5,6 +5,7 @@
 #include "settings/AppText.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -109,6 +110,26 @@ TEST_F(PlaybackCommandTest, StopResetsSpeedSliderAndCurveAndHidesBothSurfaces)
     EXPECT_EQ(log, (Log{"front.Play", "rear.Play"}));
     EXPECT_TRUE(host.frontShown);
     EXPECT_TRUE(host.rearShown);
+}
+
+// Whatever stops both players (an open, a file command, a list start) greys the curve as the
+// stop button does.
+TEST_F(PlaybackCommandTest, EveryStopOfBothPlayersGreysTheCurve)
+{
+    const std::pair<const char*, std::function<void()>> stops[] = {
+        {"cancelled open", [&] { control.OpenSource(); }},
+        {"save as or delete", [&] { control.StopPlayers(); }},
+        {"list start", [&] { control.OnFileActivate(2); }},
+    };
+    host.sourceAnswer.reset();
+    for (const auto& [name, stop] : stops) {
+        control.TogglePlay();
+        ASSERT_EQ(LastView("curve.SetStopped"), "curve.SetStopped 0") << name;
+        views.log.clear();
+        stop();
+        EXPECT_EQ(views.Calls("curve.SetStopped"), Log{"curve.SetStopped 1"}) << name;
+        EXPECT_EQ(views.log.back(), "curve.RepaintNow") << name;
+    }
 }
 
 TEST_F(PlaybackCommandTest, VolumeIsTwiceTheSliderInFrontAndZeroBehindAfterEveryOpen)

@@ -4,6 +4,8 @@
 
 #include "strings/AppStrings.h"
 
+#include <algorithm>
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -82,6 +84,55 @@ TEST_F(OpenSourceTest, ANewOpenCancelsTheDelayedStartOfAFolder)
     control.OpenSource();
     host.Advance(1000);
     EXPECT_TRUE(Calls("front.Open").empty());
+}
+
+// Re-opening a source: what showed the old clip is cleared in the call that switches the source,
+// before the new one loads, and not only when its first clip starts. A folder choice without a
+// folder switches nothing and clears nothing.
+TEST_F(OpenSourceTest, ANewSourceClearsTheOldClipsViewsBeforeItLoads)
+{
+    TwoPairs();
+    OpenCard();
+    FirstTime();
+    front.Fire(PlayerEvent::Time(5000));
+    host.Pump();
+    ASSERT_EQ(LastView("speed.SetSpeed"), "speed.SetSpeed 1 42");
+    ASSERT_GT(host.slider, 0);
+    views.log.clear();
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Folder, ""};
+    control.OpenSource();
+    EXPECT_TRUE(views.Calls("map.").empty());
+    EXPECT_TRUE(views.Calls("speed.").empty());
+    EXPECT_FALSE(library.Empty());
+
+    log.clear();
+    views.log.clear();
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Folder, P("MOVIE")};
+    control.OpenSource();
+
+    const auto load = std::find_if(views.log.begin(), views.log.end(), [](const std::string& line) {
+        return line.starts_with("progress.SetBusyNumber");
+    });
+    ASSERT_NE(load, views.log.end());
+    const Log beforeLoad(views.log.begin(), load);
+    for (const char* cleared : {"map.recording_clear()", "map.marker_hide()",
+                                "curve.ClearData", "compass.SetFrame 0", "speed.SetSpeed 0 0"})
+        EXPECT_NE(std::find(beforeLoad.begin(), beforeLoad.end(), cleared), beforeLoad.end())
+            << cleared;
+    EXPECT_EQ(host.slider, 0);
+    EXPECT_EQ(host.gpsInColour, false);
+    EXPECT_TRUE(Calls("front.Open").empty()) << "the folder's first clip is still waiting";
+
+    // The new clip's fixes show from its first time on, also at the index the old clip showed
+    // last.
+    host.Advance(500);
+    ASSERT_EQ(Calls("front.Open").size(), 1u);
+    views.log.clear();
+    front.Fire(PlayerEvent::Time(5000));
+    host.Pump();
+    EXPECT_EQ(LastView("speed.SetSpeed"), "speed.SetSpeed 1 42");
+    EXPECT_EQ(views.Calls("compass.SetHeading").size(), 1u);
+    EXPECT_EQ(views.Calls("map.ShowPosition").size(), 1u);
 }
 
 TEST_F(OpenSourceTest, TheLoadShowsItsProgressOnTheFrontSurface)

@@ -262,7 +262,7 @@ TEST_F(SeekTest, UmSeekShowsTheTelemetryAtOnceAndTimer103AppliesTheLastTarget)
     host.Advance(500);
     EXPECT_EQ(log, (Log{"front.SetTime 45000", "rear.SetTime 45000"}));
     EXPECT_EQ(control.SeekTargetMs(), 0);
-    EXPECT_FALSE(views.Calls("map.pathdrived").empty());
+    EXPECT_FALSE(views.Calls("map.recording_driven").empty());
     log.clear();
     host.Advance(500);
     EXPECT_TRUE(log.empty()) << "no seek pending";

@@ -56,9 +56,9 @@ TEST_F(ConfigDialog, MapApplyStoresAndPostsOnceAndCancelKeepsIt)
     CQocConfigDlg dialog(&owner);
     const int result = RunModal<CQocConfigDlg>(dialog, [&](CQocConfigDlg& open) {
         auto* maps = List(open, MapList);
-        EXPECT_EQ(maps->currentText(), "Google Map");
+        EXPECT_EQ(maps->currentText(), "OpenStreetMap");
         QTest::keyClick(maps, Qt::Key_Down);
-        EXPECT_EQ(maps->currentText(), "China Map");
+        EXPECT_EQ(maps->currentText(), "AutoNavi (China)");
         Click(open, MapApply);
         EXPECT_EQ(CAppSettings::Instance().MapOption(), 1);
         EXPECT_EQ(owner.Delivered(), (Messages{{UM_MAP_PROVIDER_CHANGED, 1}}));
@@ -127,7 +127,7 @@ TEST_F(ConfigDialog, EachLanguageApplyRetitlesTheDialogAndPosts)
     EXPECT_EQ(Control<QGroupBox>(dialog, LanguageGroup)->title(), "言語の選択");
     EXPECT_EQ(Control<QPushButton>(dialog, Cancel)->text(), "キャンセル");
     // The map list's entries keep the language they were filled in.
-    EXPECT_EQ(List(dialog, MapList)->itemText(0), "Google Map");
+    EXPECT_EQ(List(dialog, MapList)->itemText(1), "AutoNavi (China)");
     EXPECT_EQ(StoredLanguage(), "JPN");
 
     TypeOver(languages, "English");
