@@ -121,6 +121,8 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
         ToggleFullView(false);
         return true;
     case Qt::Key_Escape:
+        if (fileCommands_.CancelWork())
+            return true;
         if (frame_.Modes().InFullView())
             ToggleFullView(false);
         return true;
@@ -149,7 +151,7 @@ void CQorDlg::dragEnterEvent(QDragEnterEvent* event)
 void CQorDlg::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedPath(event->mimeData());
-    if (path.isEmpty() || !playback_)
+    if (path.isEmpty() || !playback_ || fileCommands_.RefuseWhileBusy())
         return;
     event->acceptProposedAction();
     MediaSourceChoice choice;

@@ -4,6 +4,8 @@
 #include "playback/VlcMediaProbe.h"
 #include "playback/VlcPlayer.h"
 
+#include <thread>
+
 namespace {
 
 // No library by that name exists.
@@ -60,16 +62,22 @@ void CWindowPlayers::Attach(NativeWindow front, NativeWindow rear)
     rear_->SetWindow(rear);
 }
 
-void CWindowPlayers::Stop()
+namespace {
+
+void StopAndDrop(std::unique_ptr<CVlcPlayer>& player)
 {
-    if (front_)
-        front_->Stop();
-    if (rear_)
-        rear_->Stop();
+    if (!player)
+        return;
+    player->Stop();
+    player.reset();
 }
 
-void CWindowPlayers::Release()
+} // namespace
+
+void CWindowPlayers::StopAndRelease()
 {
-    rear_.reset();
-    front_.reset();
+    std::unique_ptr<CVlcPlayer> rear = std::move(rear_);
+    std::thread rearThread([&rear] { StopAndDrop(rear); });
+    StopAndDrop(front_);
+    rearThread.join();
 }

@@ -32,9 +32,10 @@ public:
     void Prepare(const std::function<void()>& warn);
     // The native windows the players draw into.
     void Attach(NativeWindow front, NativeWindow rear);
-    void Stop();
-    // Released players raise no more events.
-    void Release();
+    // Both players stopped and then released, the two at the same time (a stop waits for
+    // libVLC's threads). Each Stopped event is posted from the thread that stops; released
+    // players raise no more events.
+    void StopAndRelease();
 
 private:
     bool videoWanted_;

@@ -23,6 +23,8 @@ std::vector<int> AllIds()
         ids.push_back(id);
     for (int id = 230; id <= 234; ++id)
         ids.push_back(id);
+    for (int id = 250; id <= 259; ++id)
+        ids.push_back(id);
     ids.push_back(270);
     return ids;
 }
