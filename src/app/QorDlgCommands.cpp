@@ -7,6 +7,7 @@
 #include "ui/QocConfigDlg.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
+#include "ui/QtTranslations.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/GSensorCtrl.h"
 
@@ -32,6 +33,11 @@ void CQorDlg::RegisterCommands()
 
 void CQorDlg::OnCommand(int id)
 {
+    // While a copy runs, nothing may change or reread the list it copies from.
+    const bool touchesList = id == IDC_OPEN || id == IDC_SAVE || id == IDC_DEL ||
+                             id == IDC_LOCK || id == IDC_KML;
+    if (touchesList && fileCommands_.RefuseWhileBusy())
+        return;
     commands_.Run(id);
 }
 
@@ -79,6 +85,7 @@ void CQorDlg::RunConfiguration()
 
 void CQorDlg::OnLanguageChanged()
 {
+    InstallQtTranslations(CAppSettings::Instance().LanguageIndex());
     c_.groupList->RelabelColumns();
     c_.groupList->SetUnitKmh(c_.speed->UnitKmh()); // the figures' tooltips in the new language
     c_.fileList->RelabelColumns();
