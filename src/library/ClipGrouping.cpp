@@ -66,8 +66,10 @@ void CClipLibrary::FillLists()
             groupList_->AddGroupRow(g.number, ResolutionName(first.width, first.height),
                                     g.totalDurationMs, g.totalBytes, g.lockFlags, first.startTime);
         }
-        for (const ClipGroup& g : groups_)
-            groupList_->SetGroupFigures(g.number, ComputeRecordingFigures(GroupTrack(g.number)));
+        for (size_t g = 0; groupList_->ShowsGroupFigures() && g < groups_.size(); ++g) {
+            const int number = groups_[g].number;
+            groupList_->SetGroupFigures(number, ComputeRecordingFigures(GroupTrack(number)));
+        }
     }
     if (fileList_) {
         for (const ClipRow& r : rows_) {

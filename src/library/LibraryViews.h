@@ -30,6 +30,9 @@ public:
     // The recording's figures of a row already added (distance, times, speeds); called for every
     // row after all rows are in. A view that shows no figures keeps this default.
     virtual void SetGroupFigures(int /*row*/, const RecordingFigures& /*figures*/) {}
+    // Whether SetGroupFigures shows anything: the figures read every clip's GPS block, which a
+    // view without them (the command-line tool's text lists) should not pay for.
+    virtual bool ShowsGroupFigures() const { return false; }
 };
 
 // The clip list (CQorFileListCtrl): one row per clip. Both lists format their cells with

@@ -30,6 +30,7 @@ public:
                      uint64_t totalBytes, int lockImage, int64_t startTime) override;
     bool IsRowChecked(int row) const override;
     void SetGroupFigures(int row, const RecordingFigures& figures) override;
+    bool ShowsGroupFigures() const override { return true; }
     // Ticks or clears the check box of a row (as the user's click does).
     void SetRowChecked(int row, bool checked);
 
