@@ -21,6 +21,7 @@ std::vector<int> AllIds()
     for (int id = 210; id <= 228; ++id)
         ids.push_back(id);
     ids.push_back(270);
+    ids.push_back(280);
     return ids;
 }
 
