@@ -29,7 +29,17 @@ function GoogleMapView(element, options) {
 
     var legend = null;
 
+    // A line of several parts (an array of point arrays) is drawn as one polyline per part.
     function LineHandle(points, style) {
+        if (points.length && Array.isArray(points[0][0])) {
+            var parts = points.map(function (part) { return new LineHandle(part, style); });
+            this.style = style;
+            this.remove = function () { parts.forEach(function (l) { l.remove(); }); };
+            this.append = function (more) { parts[parts.length - 1].append(more); };
+            this.toBack = function () { parts.forEach(function (l) { l.toBack(); }); };
+            this.length = function () { return parts.reduce(function (n, l) { return n + l.length(); }, 0); };
+            return;
+        }
         var line = polyline(style);
         points.forEach(function (p) { line.getPath().push(latLng(p)); });
         this.style = style;

@@ -48,6 +48,7 @@ function LeafletMapView(element, options) {
             line.setLatLngs(line.getLatLngs());
         };
         this.toBack = function () { line.bringToBack(); };
+        // Points of a plain line, or parts of a line of several parts.
         this.length = function () { return line.getLatLngs().length; };
     }
 

@@ -45,14 +45,22 @@ function RecordingRoute(view, convert) {
     }
 
     // Runs of points of one colour within one segment; a run that changes colour ends on the
-    // next run's first point, so that the coloured pieces join.
+    // next run's first point, so that the coloured pieces join. All runs of one colour form one
+    // line of many parts: a handful of lines draw far quicker than one line per run.
     function drawRoute(bySpeed, singleColour) {
         removeAll(lines);
+        var runs = {};
+        var order = [];
         var run = [];
         var colour = null;
         function flush() {
-            if (run.length > 1)
-                lines.push(view.addLine(run, { color: colour, weight: style.weight, opacity: style.opacity }));
+            if (run.length < 2)
+                return;
+            if (!runs[colour]) {
+                runs[colour] = [];
+                order.push(colour);
+            }
+            runs[colour].push(run);
         }
         for (var i = 0; i < points.length; i++) {
             var p = points[i][0];
@@ -67,6 +75,9 @@ function RecordingRoute(view, convert) {
             run.push(p);
         }
         flush();
+        order.forEach(function (c) {
+            lines.push(view.addLine(runs[c], { color: c, weight: style.weight, opacity: style.opacity }));
+        });
     }
 
     // The points first ... end - 1 as lines broken at segment starts.
@@ -126,6 +137,8 @@ function RecordingRoute(view, convert) {
         }
         drivenCount = n;
     };
+    // How many points the route holds and in how many drawn pieces (cheap to read back).
+    this.size = function () { return { points: points.length, lines: lines.length }; };
     // Plain data for tests and benchmarks; route and driven as [latitude, longitude] lists, in
     // the form the view's own snapshot gives its lines.
     this.snapshot = function () {

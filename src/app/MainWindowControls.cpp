@@ -106,8 +106,9 @@ MainWindowControls CreateMainWindowControls(QWidget& window, std::function<void(
     for (const ButtonPicture& row : kButtons) {
         CGdipButton* button = Make<CGdipButton>(window, row.id);
         button->resize(row.width, row.height);
-        // Keys belong to the window (Space plays and pauses whichever button was clicked).
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab, never taken by a click: the window's keys (Space plays and pauses)
+        // reach it whichever button was clicked.
+        button->setFocusPolicy(Qt::TabFocus);
         QObject::connect(button, &QAbstractButton::clicked, &window,
                          [onCommand, id = row.id] { onCommand(id); });
         c.*row.button = button;

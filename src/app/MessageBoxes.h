@@ -16,3 +16,9 @@ void ShowPlainMessage(QWidget* owner, const std::string& text, const std::string
 
 // A box with OK and Cancel; true for OK.
 bool AskPlainQuestion(QWidget* owner, const std::string& text, const std::string& caption);
+
+// pattern with its first "%s" replaced by value (never used as a format).
+std::string SubstituteText(const std::string& pattern, const std::string& value);
+
+// pattern with its first "%d" replaced by count.
+std::string SubstituteCount(const std::string& pattern, int count);

@@ -58,6 +58,9 @@ public:
     IVideoPlayer& FrontPlayer() const;
     IVideoPlayer& RearPlayer() const;
     bool VideoPanesReady() const { return panes_.Ready(); }
+    bool PlayersReleased() const { return players_.Released(); }
+    // True while a copy runs on its own thread (the file commands refuse then).
+    bool FileWorkRunning() const { return fileCommands_.Busy(); }
 
     // The frame modes and the panel switches, as the layout sees them.
     bool Maximized() const { return frame_.Modes().Maximized(); }

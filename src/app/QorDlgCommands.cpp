@@ -7,6 +7,7 @@
 #include "ui/QocConfigDlg.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
+#include "ui/QtTranslations.h"
 #include "widgets/GSensorCtrl.h"
 
 
@@ -31,6 +32,11 @@ void CQorDlg::RegisterCommands()
 
 void CQorDlg::OnCommand(int id)
 {
+    // While a copy runs, nothing may change or reread the list it copies from.
+    const bool touchesList = id == IDC_OPEN || id == IDC_SAVE || id == IDC_DEL ||
+                             id == IDC_LOCK || id == IDC_KML;
+    if (touchesList && fileCommands_.RefuseWhileBusy())
+        return;
     commands_.Run(id);
 }
 
@@ -78,6 +84,7 @@ void CQorDlg::RunConfiguration()
 
 void CQorDlg::OnLanguageChanged()
 {
+    InstallQtTranslations(CAppSettings::Instance().LanguageIndex());
     c_.groupList->RelabelColumns();
     c_.fileList->RelabelColumns();
     RegisterToolTips();

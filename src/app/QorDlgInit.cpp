@@ -1,6 +1,7 @@
 // The main window's construction and start-up, in the order the window is brought up.
 #include "app/QorDlg.h"
 
+#include "app/ControlAccess.h"
 #include "playback/PlaybackControl.h"
 #include "map/HtmlMapDlg.h"
 #include "settings/AppSettings.h"
@@ -8,6 +9,7 @@
 #include "ui/QocToolTipCtrl.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
+#include "ui/QtTranslations.h"
 #include "window/WindowLayout.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
@@ -52,12 +54,15 @@ CQorDlg::CQorDlg(QWidget* parent)
     setAcceptDrops(true);
 
     c_ = CreateMainWindowControls(*this, [this](int id) { OnCommand(id); });
-    c_.groupList->installEventFilter(this);
-    c_.fileList->installEventFilter(this);
+    // The window's keys keep their meaning whichever control has the focus.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->installEventFilter(this);
+    ChainTabOrder(c_);
     IPlaybackHost& host = *this;
     ITelemetryViews& views = *this;
     playback_ = std::make_unique<CPlaybackControl>(host, views, players_.Front(), players_.Rear(),
                                                    library_, c_.curve);
+    playback_->SetMediaProbe(&players_.Probe());
     RegisterCommands();
     OnInitDialog();
 }
@@ -74,6 +79,7 @@ void CQorDlg::OnInitDialog()
     setWindowIcon(QIcon(QStringLiteral(":/png/128.png")));
 
     CAppSettings& settings = CAppSettings::Instance();
+    InstallQtTranslations(settings.LanguageIndex());
     wishes_.mapEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::MapEnable, 1) != 0;
     wishes_.gsensorEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::GSensorEnable, 1) != 0;
     if (!wishes_.gsensorEnabled)
@@ -125,9 +131,11 @@ void CQorDlg::OnInitDialog()
     playback_->Initialize();
 }
 
-// Every tool once, with the labels of the current language.
+// Every tool once, with the labels of the current language; the same labels name the controls
+// for a screen reader.
 void CQorDlg::RegisterToolTips()
 {
+    NameControls(*this);
     toolTips_->RegisterTools([this](int id) -> QWidget* {
         for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->property("controlId").toInt() == id)

@@ -2,6 +2,7 @@
 // every guard and mode rule applies to them.
 #include "app/QorDlg.h"
 
+#include "app/ControlAccess.h"
 #include "playback/PlaybackControl.h"
 #include "playback/MessageNumbers.h"
 #include "ui/QorFileListCtrl.h"
@@ -68,13 +69,19 @@ void CQorDlg::keyPressEvent(QKeyEvent* event)
 }
 
 // The lists keep their own keys; Enter on a row acts as a double-click on it; other keys are
-// the window's.
+// the window's. A focused button or slider gets only the keys the window has no use for (Enter
+// presses a button, the up and down keys move a slider).
 bool CQorDlg::eventFilter(QObject* watched, QEvent* event)
 {
     const bool list = watched == c_.groupList || watched == c_.fileList;
-    if (!list || event->type() != QEvent::KeyPress)
+    // The window draws a list's focus mark around it.
+    if (list && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update(ListFocusMarkArea(*static_cast<QWidget*>(watched)));
+    if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (!list)
+        return HandleKey(key) || QWidget::eventFilter(watched, event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         const bool groups = watched == c_.groupList;
         const int row = groups ? c_.groupList->currentRow() : c_.fileList->currentRow();
@@ -121,6 +128,8 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
         ToggleFullView(false);
         return true;
     case Qt::Key_Escape:
+        if (fileCommands_.CancelWork())
+            return true;
         if (frame_.Modes().InFullView())
             ToggleFullView(false);
         return true;
@@ -149,7 +158,7 @@ void CQorDlg::dragEnterEvent(QDragEnterEvent* event)
 void CQorDlg::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedPath(event->mimeData());
-    if (path.isEmpty() || !playback_)
+    if (path.isEmpty() || !playback_ || fileCommands_.RefuseWhileBusy())
         return;
     event->acceptProposedAction();
     MediaSourceChoice choice;

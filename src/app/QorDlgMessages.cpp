@@ -110,21 +110,23 @@ IVideoPlayer& CQorDlg::RearPlayer() const
 
 void CQorDlg::ReleasePlayers()
 {
-    // A stop delivers its Stopped event at once, on this thread: the window must still exist.
-    players_.Stop();
     timers_.KillTimer(CPlaybackControl::kMarqueeTimer);
-    // Released players raise no more events; then the playback logic, which holds them, goes.
-    players_.Release();
+    // A stop posts its Stopped event at once, from the stopping thread, to this window: the
+    // window must still exist. Released players raise no more events; then the playback logic,
+    // which holds them, goes.
+    players_.StopAndRelease();
     playback_.reset();
 }
 
+// The window disappears at once; the players stop on the next turn of the event loop (or in the
+// destructor, when the loop has ended first), while the window object still exists.
 void CQorDlg::closeEvent(QCloseEvent* event)
 {
-    if (!players_.Released())
-        players_.Front().Stop();
+    fileCommands_.AbandonWork();
     const QRect frame = geometry();
     CAppSettings::Instance().WriteWindowRect(
         {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
-    ReleasePlayers();
     event->accept();
+    hide();
+    QTimer::singleShot(0, this, [this] { ReleasePlayers(); });
 }

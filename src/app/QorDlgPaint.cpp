@@ -1,6 +1,7 @@
 // The main window's own surface: near-black background, resize grip and glow title.
 #include "app/QorDlg.h"
 
+#include "app/ControlAccess.h"
 #include "widgets/GlowText.h"
 
 #include <QPainter>
@@ -33,6 +34,7 @@ void CQorDlg::paintEvent(QPaintEvent* event)
     const int bottom = height();
     for (int d : {25, 20, 15, 10})
         painter.drawLine(right - d, bottom, right, bottom - d);
+    DrawListFocusMarks(painter, c_);
     // The glow title is costly to stroke: a repaint of the widgets beside it (the compass and
     // the speed on every playback tick) leaves it alone.
     if (!frame_.Modes().InFullView() && event->region().intersects(GlowTitleBounds(kTitle, kTitleSize)))

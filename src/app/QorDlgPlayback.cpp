@@ -38,6 +38,9 @@ bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t)
     if (!playback_)
         return false;
     const int row = static_cast<int>(static_cast<intptr_t>(wParam));
+    const bool activation = message == UM_GROUP_ACTIVATE || message == UM_FILE_ACTIVATE;
+    if (activation && fileCommands_.RefuseWhileBusy())
+        return true;
     switch (message) {
     case UM_GROUP_ACTIVATE:
         playback_->OnGroupActivate(row);

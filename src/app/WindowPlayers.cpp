@@ -1,7 +1,10 @@
 #include "app/WindowPlayers.h"
 
 #include "playback/PlayerArguments.h"
+#include "playback/VlcMediaProbe.h"
 #include "playback/VlcPlayer.h"
+
+#include <thread>
 
 namespace {
 
@@ -16,6 +19,7 @@ CWindowPlayers::CWindowPlayers(bool videoWanted) : videoWanted_(videoWanted)
         videoWanted_ ? CVlcPlayer::DefaultLibraryFile() : std::string(kNoVideoLibrary);
     front_ = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
     rear_ = std::make_unique<CVlcPlayer>(libraryFile, ExtraPlayerArguments());
+    probe_ = std::make_unique<CVlcMediaProbe>(libraryFile, ExtraPlayerArguments());
 }
 
 CWindowPlayers::~CWindowPlayers() = default;
@@ -28,6 +32,11 @@ IVideoPlayer& CWindowPlayers::Front() const
 IVideoPlayer& CWindowPlayers::Rear() const
 {
     return *rear_;
+}
+
+IMediaProbe& CWindowPlayers::Probe() const
+{
+    return *probe_;
 }
 
 IVideoPlayer* CWindowPlayers::Of(VideoSurface surface) const
@@ -53,16 +62,22 @@ void CWindowPlayers::Attach(NativeWindow front, NativeWindow rear)
     rear_->SetWindow(rear);
 }
 
-void CWindowPlayers::Stop()
+namespace {
+
+void StopAndDrop(std::unique_ptr<CVlcPlayer>& player)
 {
-    if (front_)
-        front_->Stop();
-    if (rear_)
-        rear_->Stop();
+    if (!player)
+        return;
+    player->Stop();
+    player.reset();
 }
 
-void CWindowPlayers::Release()
+} // namespace
+
+void CWindowPlayers::StopAndRelease()
 {
-    rear_.reset();
-    front_.reset();
+    std::unique_ptr<CVlcPlayer> rear = std::move(rear_);
+    std::thread rearThread([&rear] { StopAndDrop(rear); });
+    StopAndDrop(front_);
+    rearThread.join();
 }

@@ -4,5 +4,5 @@
 #include <vector>
 
 // velmor-clips info [--json] FILE...: the clip record of each file, parsed by the viewer's
-// rules (a name ending in ".AVI" takes the AVI parser, any other the MOV parser).
+// rules (a name ending in ".AVI", in any case, takes the AVI parser, any other the MOV parser).
 int RunInfoCommand(const std::vector<std::string>& args);

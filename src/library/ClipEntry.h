@@ -7,7 +7,7 @@
 
 // One listed clip. The strings are the file system's bytes (UTF-8 as a rule).
 struct ClipEntry {
-    static constexpr int kNameLock = 1;     // the name's 4th character is "G"
+    static constexpr int kNameLock = 1;     // the name's 4th character is "G" or "g"
     static constexpr int kReadOnlyLock = 2; // the file was read-only when loaded
 
     int32_t groupStart = 0; // 1 when the clip starts a group

@@ -39,12 +39,6 @@ std::string UnlockedName(const std::string& name)
     return name.substr(0, at) + "_" + name.substr(at + characters[3].size());
 }
 
-void ShowProgress(ILibraryOwner* owner, int percent)
-{
-    if (owner && owner->StatusBoard())
-        owner->StatusBoard()->ShowProgress(percent, FormatC("%d %c", percent, '%'));
-}
-
 } // namespace
 
 bool CClipLibrary::MarkCheckedGroups()
@@ -155,41 +149,44 @@ int CClipLibrary::UnlockChecked(FileOutcome* outcome)
     return 1;
 }
 
-int CClipLibrary::CopyChecked(const std::string& destination, FileOutcome* outcome)
+int CClipLibrary::PlanCopy(const std::string& destination, std::vector<CopyItem>& items,
+                           int& kept)
 {
+    items.clear();
+    kept = 0;
     if (!MarkCheckedGroups())
         return 0;
-    int total = 0;
-    for (const ClipGroup& g : groups_)
-        total += g.isChecked ? g.clipCount : 0;
-    ShowProgress(owner_, 0);
-    int done = 0;
-    FileOutcome result;
     for (const ClipGroup& g : groups_) {
         if (!g.isChecked)
             continue;
         for (int k = 0; k < g.clipCount; ++k) {
             const int b = g.firstClip + k;
             const ClipEntry& clip = clips_[static_cast<size_t>(b)];
-            const std::filesystem::path folder = std::filesystem::path(destination) / clip.subPath;
-            const std::string target = (folder / clip.name).string();
+            const std::string target =
+                (std::filesystem::path(destination) / clip.subPath / clip.name).string();
             std::error_code error;
-            if (!std::filesystem::exists(folder, error))
-                MakeDirectoryPath(folder.string());
             const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target, error));
             // Without an owner to ask, an existing file is kept.
-            const bool skip = exists && !(owner_ && owner_->ConfirmOverwrite(target));
-            if (skip || CopyFileSafely(ClipPath(b), target))
-                result.Succeed();
+            if (exists && !(owner_ && owner_->ConfirmOverwrite(target)))
+                ++kept;
             else
-                result.Fail(errno);
-            ++done;
-            ShowProgress(owner_, std::min(100, done * 100 / total));
+                items.push_back({ClipPath(b), target});
         }
     }
-    if (owner_ && owner_->StatusBoard())
-        owner_->StatusBoard()->Hide();
-    if (outcome)
-        *outcome = result;
     return 1;
+}
+
+bool CClipLibrary::CheckedFiles(int& files, uint64_t& bytes)
+{
+    files = 0;
+    bytes = 0;
+    if (!MarkCheckedGroups())
+        return false;
+    for (const ClipGroup& g : groups_) {
+        if (g.isChecked) {
+            files += g.clipCount;
+            bytes += g.totalBytes;
+        }
+    }
+    return true;
 }

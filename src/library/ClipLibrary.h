@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/ClipCopyJob.h"
 #include "library/ClipEntry.h"
 #include "library/FileOutcome.h"
 #include "library/FileSystem.h"
@@ -61,7 +62,12 @@ public:
     bool MarkCheckedGroups();
     int DeleteChecked(FileOutcome* outcome = nullptr);
     int UnlockChecked(FileOutcome* outcome = nullptr);
-    int CopyChecked(const std::string& destination, FileOutcome* outcome = nullptr);
+    // The copy of the ticked clips into destination, below their sub-folders: asks the owner
+    // before a file would be overwritten; a declined (or, without an owner, any) existing file is
+    // counted in kept instead of being planned.
+    int PlanCopy(const std::string& destination, std::vector<CopyItem>& items, int& kept);
+    // How many files the ticked groups hold and their bytes; false when no group is ticked.
+    bool CheckedFiles(int& files, uint64_t& bytes);
 
     // The current clip: its picture size (0 without a current clip; a current clip beyond the
     // list moves to the last clip) and its path.

@@ -22,11 +22,6 @@ bool IsNameLead(const std::string& c)
            ch == '-';
 }
 
-bool EndsWithAvi(const std::string& name)
-{
-    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".AVI") == 0;
-}
-
 } // namespace
 
 int CClipLibrary::LoadSource(const std::string& root, const std::string& fileName)
@@ -111,7 +106,7 @@ bool CClipLibrary::AcceptClipName(const std::string& folder, const std::string& 
         for (size_t i = 4; i < 8; ++i)
             accepted = accepted && IsAsciiDigit(characters[i]);
     }
-    if (characters.size() != 12 && EndsWithAvi(name))
+    if (characters.size() != 12 && IsAviClipName(name))
         accepted = false;
     nameLock = HasNameLock(name);
     readOnly = IsReadOnlyPath(folder + name);

@@ -4,9 +4,15 @@
 #include "parser/Qor3gpParser.h"
 #include "parser/QorAviParser.h"
 
+#include <algorithm>
+#include <cctype>
+
 bool IsAviClipName(const std::string& name)
 {
-    return name.ends_with(".AVI");
+    constexpr std::string_view kExtension = ".avi";
+    return name.size() >= kExtension.size() &&
+           std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 std::unique_ptr<CQorVideoParser> MakeClipParser(const std::string& name)
@@ -19,5 +25,5 @@ std::unique_ptr<CQorVideoParser> MakeClipParser(const std::string& name)
 bool HasNameLock(const std::string& name)
 {
     const std::vector<std::string> characters = SplitCharacters(name);
-    return characters.size() >= 4 && characters[3] == "G";
+    return characters.size() >= 4 && (characters[3] == "G" || characters[3] == "g");
 }

@@ -201,7 +201,7 @@ bool RenameNoReplace(const std::string& from, const std::string& to)
 
 namespace {
 
-bool CopyContent(int in, int out)
+bool CopyContent(int in, int out, const CopyChunkCheck& chunk)
 {
     std::vector<char> buffer(1 << 20);
     for (;;) {
@@ -220,6 +220,10 @@ bool CopyContent(int in, int out)
                 return false;
             done += put;
         }
+        if (chunk && !chunk(static_cast<uint64_t>(got))) {
+            errno = ECANCELED;
+            return false;
+        }
     }
 }
 
@@ -234,7 +238,8 @@ std::string TemporaryTemplate(const std::string& target)
 
 } // namespace
 
-bool CopyFileSafely(const std::string& source, const std::string& target)
+bool CopyFileSafely(const std::string& source, const std::string& target,
+                    const CopyChunkCheck& chunk)
 {
     const int in = open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (in < 0)
@@ -253,9 +258,9 @@ bool CopyFileSafely(const std::string& source, const std::string& target)
         return false;
     }
     const timespec times[2] = {status.st_atim, status.st_mtim};
-    bool ok = CopyContent(in, out);
-    ok = fchmod(out, status.st_mode & 07777) == 0 && ok;
-    ok = futimens(out, times) == 0 && ok;
+    bool ok = CopyContent(in, out, chunk);
+    ok = ok && fchmod(out, status.st_mode & 07777) == 0;
+    ok = ok && futimens(out, times) == 0;
     // On disk before it takes the target's name: a power cut after the rename must not leave an
     // empty file where the old copy was.
     ok = ok && fsync(out) == 0;

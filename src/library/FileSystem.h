@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -69,5 +70,8 @@ bool RenameNoReplace(const std::string& from, const std::string& to);
 // Copies a regular file to target through a temporary file with a short name in the target's
 // folder that is flushed to disk and renamed over target at the end, so a failed copy or a power
 // cut leaves an existing target untouched. The copy keeps the permission bits and the
-// modification time.
-bool CopyFileSafely(const std::string& source, const std::string& target);
+// modification time. chunk, when given, is called with the size of each block written; when it
+// returns false the copy stops, the temporary file is removed and errno is ECANCELED.
+using CopyChunkCheck = std::function<bool(uint64_t bytes)>;
+bool CopyFileSafely(const std::string& source, const std::string& target,
+                    const CopyChunkCheck& chunk = {});

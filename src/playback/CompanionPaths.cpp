@@ -27,6 +27,16 @@ long LastIndexOf(const Characters& characters, const char* c, long from = 0)
     return -1;
 }
 
+// The letter in the case of the character it replaces: a card mounted with lower-case names
+// names its pairs "0001f.mov" and "0001r.mov".
+std::string LetterFor(const std::string& replaced, const std::string& letter)
+{
+    const bool lower = replaced.size() == 1 && replaced[0] >= 'a' && replaced[0] <= 'z';
+    if (!lower || letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z')
+        return letter;
+    return std::string(1, static_cast<char>(letter[0] - 'A' + 'a'));
+}
+
 // Puts letter on the last character of the folder name before the separator at slash. Up to
 // three separators in a row are stepped over; more, or no folder name (a file at the root),
 // leave the path unchanged and give false.
@@ -42,7 +52,8 @@ bool MarkFolder(Characters& characters, long slash, const std::string& letter)
     }
     if (at < 0)
         return false;
-    characters[static_cast<size_t>(at)] = letter;
+    std::string& marked = characters[static_cast<size_t>(at)];
+    marked = LetterFor(marked, letter);
     return true;
 }
 
@@ -63,7 +74,8 @@ std::string CompanionPath(const std::string& path, const std::string& letter,
     const long dot = LastIndexOf(characters, ".", nameStart);
     if (dot <= nameStart)
         return {};
-    characters[static_cast<size_t>(dot - 1)] = letter;
+    std::string& marked = characters[static_cast<size_t>(dot - 1)];
+    marked = LetterFor(marked, letter);
     std::string candidate = Join(characters);
     if (exists(candidate))
         return candidate;

@@ -6,7 +6,8 @@
 // Front and rear files of a camera recording. The camera names the two files of a pair alike
 // except for one letter, "F" or "R": the character just before the extension's dot, or the last
 // character of the folder that holds them (MOVIEF/0001F.MOV and MOVIER/0001R.MOV). Positions
-// count Unicode characters; the separator is "/".
+// count Unicode characters; the separator is "/". The letter takes the case of the character it
+// replaces ("f" and "r" on a card mounted with lower-case names).
 
 using FileExistsCheck = std::function<bool(const std::string& path)>;
 

@@ -13,6 +13,7 @@
 
 class CClipLibrary;
 class FileOutcome;
+class IMediaProbe;
 class IGSensorCurve;
 
 // The main window's playback logic: which files the front and rear players play, clip starts,
@@ -45,6 +46,10 @@ public:
                      IVideoPlayer& rear, CClipLibrary& library, IGSensorCurve* curve);
     CPlaybackControl(const CPlaybackControl&) = delete;
     CPlaybackControl& operator=(const CPlaybackControl&) = delete;
+
+    // What tells a file the player can play from one it cannot, for a file source that is no
+    // camera clip; without one such a file is refused.
+    void SetMediaProbe(IMediaProbe* probe) { probe_ = probe; }
 
     // Attaches the player callbacks, sets the start volumes (front 200, rear 0) and starts
     // timers 103 and 105.
@@ -159,6 +164,8 @@ private:
     void OpenChosenSource(const MediaSourceChoice& choice);
     void ForgetSource();
     void OpenFile(const std::string& path);
+    bool ListPlainVideo(const std::string& folder, const std::string& name);
+    void ShowOpenFailure(const std::string& path, bool found);
     bool LoadTree(const std::string& path);
     void RunListStart();
 
@@ -205,6 +212,7 @@ private:
     ITelemetryViews& views_;
     CClipLibrary& library_;
     IGSensorCurve* curve_;
+    IMediaProbe* probe_ = nullptr;
     std::atomic<std::uint32_t> frontGeneration_{1};
     std::atomic<std::uint32_t> rearGeneration_{1};
     PlayerSlot front_;

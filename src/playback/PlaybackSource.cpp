@@ -1,9 +1,32 @@
 #include "playback/PlaybackControl.h"
 
 #include "library/ClipLibrary.h"
+#include "playback/MediaProbe.h"
 #include "playback/MessageNumbers.h"
+#include "settings/AppText.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+// pattern with each "%s" in turn replaced by the next of values (never used as a format).
+std::string FillIn(std::string pattern, std::initializer_list<std::string> values)
+{
+    size_t from = 0;
+    for (const std::string& value : values) {
+        const size_t at = pattern.find("%s", from);
+        if (at == std::string::npos)
+            break;
+        pattern.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return pattern;
+}
+
+} // namespace
 
 // Opening a source ------------------------------------------------------------------------------
 
@@ -78,14 +101,57 @@ void CPlaybackControl::OpenFile(const std::string& path)
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (!library_.LoadSource(folder, name) || ListEmpty())
+    const bool found = library_.LoadSource(folder, name) != 0;
+    if (ListEmpty() && !(found && library_.ReadProblems().empty() && ListPlainVideo(folder, name))) {
+        ShowOpenFailure(path, found);
         return;
+    }
     startPath_ = path;
     NativeWindow window = 0;
     if (!host_.SurfaceWindow(VideoSurface::Front, window))
         return;
     front_.player.SetWindow(window);
     StartFirstClip();
+}
+
+// A file that is no camera clip but a video the player can play is listed alone, without
+// telemetry: the map, the curve and the speed stay empty while it plays.
+bool CPlaybackControl::ListPlainVideo(const std::string& folder, const std::string& name)
+{
+    MediaFacts facts;
+    if (!probe_ || !probe_->Probe(folder + name, facts))
+        return false;
+    ClipEntry entry;
+    entry.name = name;
+    entry.rootFolder = folder;
+    entry.info.durationMs = static_cast<uint32_t>(std::min<int64_t>(facts.durationMs, UINT32_MAX));
+    entry.info.duration = facts.durationMs / 1000;
+    entry.info.width = static_cast<uint16_t>(std::min(facts.width, 65535u));
+    entry.info.height = static_cast<uint16_t>(std::min(facts.height, 65535u));
+    struct stat status {};
+    if (stat((folder + name).c_str(), &status) == 0) {
+        entry.info.fileSize = static_cast<uint64_t>(status.st_size);
+        // The list shows the file's time where a clip shows its recording's.
+        entry.info.startTime = static_cast<int64_t>(status.st_mtime);
+    }
+    library_.AddClip(std::move(entry));
+    library_.Regroup();
+    return true;
+}
+
+// Why a file source gives nothing to play: the system's reason when the file could not be read,
+// else that it is neither a clip nor a playable video.
+void CPlaybackControl::ShowOpenFailure(const std::string& path, bool found)
+{
+    int error = 0;
+    struct stat status {};
+    if (!found)
+        error = stat(path.c_str(), &status) == 0 ? ENOENT : errno;
+    else if (!library_.ReadProblems().empty())
+        error = library_.ReadProblems().front().error;
+    const std::string text = error != 0 ? FillIn(LoadAppString(230), {path, std::strerror(error)})
+                                        : FillIn(LoadAppString(231), {path});
+    host_.ShowMessage(text, LoadAppString(131));
 }
 
 // Loads a disk or folder tree behind the open guard; true when it holds clips.

@@ -2,6 +2,7 @@
 
 #include "parser/TextFormat.h"
 #include "settings/IniFile.h"
+#include "strings/AppStrings.h"
 #include "strings/LanguageTable.h"
 
 #include <algorithm>
@@ -72,8 +73,10 @@ CAppSettings::CAppSettings(std::string iniPath)
       languageIndex_(LanguageIndexFromCode("JPN")),
       languageId_(LanguageTable()[languageIndex_].Id())
 {
-    // A missing key gives English; a code that is not in the table keeps Japanese.
-    const std::string code = ReadString(SettingsKey::Ui, SettingsKey::Language, "ENG");
+    // A missing key gives the environment's language (English when it has no table); a code
+    // that is not in the table keeps Japanese.
+    const std::string code = ReadString(SettingsKey::Ui, SettingsKey::Language,
+                                        LanguageCode(StartLanguageIndex(LanguageEnvironmentNow())));
     const int index = LanguageIndexFromCode(code);
     if (index >= 0)
         languageIndex_ = index;

@@ -60,3 +60,42 @@ std::string MessagesLocale()
     }
     return {};
 }
+
+LanguageEnvironment LanguageEnvironmentNow()
+{
+    const auto value = [](const char* name) {
+        const char* text = std::getenv(name);
+        return std::string(text ? text : "");
+    };
+    return {value("LANGUAGE"), value("LC_ALL"), value("LC_MESSAGES"), value("LANG")};
+}
+
+int StartLanguageIndex(const LanguageEnvironment& environment)
+{
+    const auto indexOf = [](std::string_view locale) {
+        const std::uint16_t id = LanguageIdFromLocale(locale);
+        for (int i = 0; id != 0 && i < kLanguageCount; ++i) {
+            if (LanguageTable()[i].Id() == id)
+                return i;
+        }
+        return -1;
+    };
+    std::string_view messages = environment.lcAll;
+    if (messages.empty())
+        messages = environment.lcMessages;
+    if (messages.empty())
+        messages = environment.lang;
+    const std::string_view base = messages.substr(0, messages.find_first_of(".@"));
+    if (!messages.empty() && base != "C" && base != "POSIX") {
+        std::string_view list = environment.language;
+        while (!list.empty()) {
+            const size_t colon = list.find(':');
+            const int index = indexOf(list.substr(0, colon));
+            if (index >= 0)
+                return index;
+            list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+        }
+    }
+    const int index = indexOf(messages);
+    return index >= 0 ? index : LanguageIndexFromCode("ENG");
+}

@@ -20,3 +20,18 @@ std::uint16_t LanguageIdFromLocale(std::string_view locale);
 
 // The locale that decides the language of messages: LC_ALL, else LC_MESSAGES, else LANG.
 std::string MessagesLocale();
+
+// The variables that name the user's language, as the environment holds them (empty: unset).
+struct LanguageEnvironment {
+    std::string language;   // LANGUAGE: a priority list such as "de:en"
+    std::string lcAll;      // LC_ALL
+    std::string lcMessages; // LC_MESSAGES
+    std::string lang;       // LANG
+};
+
+LanguageEnvironment LanguageEnvironmentNow();
+
+// The row of the language table a first start takes (no language saved yet): the first entry of
+// LANGUAGE that has a table, else the messages locale (LC_ALL, LC_MESSAGES, LANG) when it has
+// one, else English. As with gettext, LANGUAGE counts only when the messages locale is not "C".
+int StartLanguageIndex(const LanguageEnvironment& environment);

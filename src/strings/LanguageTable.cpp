@@ -46,3 +46,15 @@ std::string LanguageNativeName(int index)
         return {};
     return std::string(LanguageTable()[index].nativeName);
 }
+
+std::string QtTranslationSuffix(int index)
+{
+    // In the table's order; Qt ships Brazilian Portuguese only.
+    static constexpr std::string_view kSuffixes[kLanguageCount] = {
+        "",   "zh_CN", "zh_TW", "es", "ru", "pt_BR", "ja", "de",
+        "fr", "ko",    "it",    "lv", "pl", "ro",    "sk", "uk",
+    };
+    if (index < 0 || index >= kLanguageCount)
+        return {};
+    return std::string(kSuffixes[index]);
+}

@@ -30,3 +30,7 @@ int LanguageIndexFromCode(std::string_view code);
 // Code and native name of a row; empty for an index outside 0..15.
 std::string LanguageCode(int index);
 std::string LanguageNativeName(int index);
+
+// The locale suffix of Qt's own translation files (qtbase_<suffix>.qm) for a row: empty for
+// English, whose texts Qt holds, and for an index outside 0..15.
+std::string QtTranslationSuffix(int index);

@@ -1,6 +1,7 @@
 #include "widgets/GdipButton.h"
 
 #include "widgets/ColorMatrix.h"
+#include "widgets/FocusMark.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -137,10 +138,14 @@ void CGdipButton::paintEvent(QPaintEvent*)
     }
     current_ = ChooseRendering(isDown());
     const QImage& rendering = Rendering(*current_);
-    if (!rendering.isNull()) {
-        QPainter painter(this);
+    // No painter at all while there is nothing to draw: an empty painter opened here before the
+    // pictures were cached kept the window's glow title off the screen.
+    if (rendering.isNull() && !hasFocus())
+        return;
+    QPainter painter(this);
+    if (!rendering.isNull())
         painter.drawImage(0, 0, rendering);
-    }
+    DrawFocusMark(painter, *this);
 }
 
 void CGdipButton::showEvent(QShowEvent* event)
@@ -185,8 +190,18 @@ void CGdipButton::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
+// Enter and Return press the focused button as a click does (a toggle flips its set).
 void CGdipButton::keyPressEvent(QKeyEvent* event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat() && !isDown() && isEnabled()) {
+            flipArmed_ = true;
+            animateClick();
+            SettleFlip();
+        }
+        return;
+    }
     const bool press = (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select)
                        && !event->isAutoRepeat() && !isDown();
     flipArmed_ = press;

@@ -53,6 +53,7 @@ void CMySliderControl::paintEvent(QPaintEvent*)
     channel.bottom += 2;
     DrawEdge(painter, channel, Edge::Sunken);
     DrawThumb(painter);
+    DrawFocus(painter);
 }
 
 void CMySliderControl::moveEvent(QMoveEvent* event)

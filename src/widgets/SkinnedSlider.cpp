@@ -1,6 +1,7 @@
 #include "widgets/SkinnedSlider.h"
 
 #include "telemetry/SliderClick.h"
+#include "widgets/FocusMark.h"
 #include "widgets/PrivateMessageEvent.h"
 #include "widgets/SkinPalette.h"
 
@@ -13,6 +14,8 @@ CSkinnedSlider::CSkinnedSlider(const Behaviour& behaviour, QWidget* parent)
       thumbColourPressed(behaviour.thumbColourPressed), changeMessage_(behaviour.changeMessage),
       positionFromRelease_(behaviour.positionFromRelease)
 {
+    // Reached with Tab, never taken by a click: the window's keys stay the window's.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void CSkinnedSlider::mousePressEvent(QMouseEvent* event)
@@ -85,4 +88,9 @@ void CSkinnedSlider::DrawThumb(QPainter& painter) const
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(colour);
     painter.drawEllipse(r.left, r.top, r.Width() - 1, r.Height() - 1);
+}
+
+void CSkinnedSlider::DrawFocus(QPainter& painter) const
+{
+    DrawFocusMark(painter, *this);
 }

@@ -40,6 +40,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void DrawThumb(QPainter& painter) const;
+    // The focus mark, last, over the drawn slider.
+    void DrawFocus(QPainter& painter) const;
 
 private:
     int ThumbWidth() const;

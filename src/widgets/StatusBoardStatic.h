@@ -8,8 +8,9 @@
 #include <QWidget>
 
 // The copy-progress board: a bar filled to a percentage (tiled with the bar bitmap, or in the
-// bar colour without one), the rest in the background colour, a centred text and a raised edge. Hidden except
-// while clips are copied.
+// bar colour without one), the rest in the background colour, a centred text (in the text colour
+// over the bar, in a colour that stands out from the background beyond it) and a raised edge.
+// Hidden except while clips are copied.
 class CStatusBoardStatic : public QWidget, public IStatusBoard {
     Q_OBJECT
 public:

@@ -17,4 +17,5 @@ void CVideoSlider::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::black);
     DrawEdge(painter, {0, 0, width(), height()}, Edge::Sunken);
     DrawThumb(painter);
+    DrawFocus(painter);
 }

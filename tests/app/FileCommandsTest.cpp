@@ -3,6 +3,7 @@
 #include "app/QorDlg.h"
 #include "app/WindowTestEnvironment.h"
 #include "library/ClipLibrary.h"
+#include "parser/TextFormat.h"
 #include "support/DemoCard.h"
 #include "support/ModalAnswerer.h"
 #include "support/RunProgram.h"
@@ -113,8 +114,13 @@ TEST_F(FileCommands, SaveAsCopiesTheTickedGroupUnderItsSubPaths)
     fs::create_directories(target);
     Tick(0);
     answerer_.ExpectFile(QString::fromStdString(target.string()));
+    answerer_.ExpectBox(QMessageBox::Ok);
     Controls().saveAs->click();
     WaitForAnswers();
+    EXPECT_EQ(answerer_.SeenModals()[1].text.toStdString(),
+              "6 files copied to\n" + target.string());
+    EXPECT_EQ(answerer_.SeenModals()[1].caption, "Save as");
+    EXPECT_FALSE(Controls().board->isVisible());
     const auto saved = Tree(target);
     ASSERT_EQ(saved.size(), 6u);
     for (const auto& [path, bytes] : saved)
@@ -127,11 +133,15 @@ TEST_F(FileCommands, SaveAsCopiesTheTickedGroupUnderItsSubPaths)
     answerer_.ExpectBox(QMessageBox::Cancel);
     for (int i = 0; i < 5; ++i)
         answerer_.ExpectBox(QMessageBox::Ok);
+    answerer_.ExpectBox(QMessageBox::Ok);
     Controls().saveAs->click();
     WaitForAnswers();
     EXPECT_EQ(Bytes(target / "DCIM/MOVIE/MOVI0001F.MOV"), "kept");
-    EXPECT_EQ(answerer_.SeenModals()[2].caption, "Confirm to overwrite the file.");
-    EXPECT_EQ(answerer_.SeenModals()[2].text.toStdString(),
+    // The declined file is kept, not copied.
+    EXPECT_EQ(answerer_.SeenModals().back().text.toStdString(),
+              "5 files copied to\n" + target.string());
+    EXPECT_EQ(answerer_.SeenModals()[3].caption, "Confirm to overwrite the file.");
+    EXPECT_EQ(answerer_.SeenModals()[3].text.toStdString(),
               "File\n" + (target / "DCIM/MOVIE/MOVI0001F.MOV").string() +
                   "\nis already exist. Are you sure to overwrite it?");
 }
@@ -161,7 +171,7 @@ TEST_F(FileCommands, SaveAsIntoTheCardsOwnRootChangesNothing)
     const auto before = Tree(card);
     Tick(0);
     answerer_.ExpectFile(QString::fromStdString(card.string()));
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i) // six questions, then the copy's result
         answerer_.ExpectBox(QMessageBox::Ok);
     Controls().saveAs->click();
     WaitForAnswers();
@@ -175,7 +185,11 @@ TEST_F(FileCommands, UnlockClearsBothLocksAndDeleteRemovesTheReadOnlyClip)
     // Group 0 holds the event-locked pair, group 2 the read-only AVI clip.
     Tick(0);
     Tick(2);
+    answerer_.ExpectBox(QMessageBox::Ok);
     Controls().unlock->click();
+    WaitForAnswers();
+    EXPECT_EQ(answerer_.SeenModals().back().text, "8 files unlocked.");
+    EXPECT_EQ(answerer_.SeenModals().back().caption, "Unlock files");
     EXPECT_TRUE(fs::exists(card / "DCIM/MOVIE/MOV_0003F.MOV"));
     EXPECT_TRUE(fs::exists(card / "DCIM/MOVIE/MOV_0003R.MOV"));
     EXPECT_FALSE(fs::exists(card / "DCIM/MOVIE/MOVG0003F.MOV"));
@@ -190,10 +204,19 @@ TEST_F(FileCommands, UnlockClearsBothLocksAndDeleteRemovesTheReadOnlyClip)
     Controls().groupList->SetRowChecked(0, false);
     Controls().groupList->SetRowChecked(1, false);
     Controls().groupList->SetRowChecked(2, true);
+    const uint64_t bytes = fs::file_size(card / "DCIM/AVI/FILE0007.AVI") +
+                           fs::file_size(card / "DCIM/AVI/FILE0008.AVI");
+    answerer_.ExpectBox(QMessageBox::Ok);
     answerer_.ExpectBox(QMessageBox::Ok);
     Controls().del->click();
     WaitForAnswers();
-    EXPECT_EQ(answerer_.SeenModals().back().text, "Are you sure to delete the checked files?");
+    const auto& seen = answerer_.SeenModals();
+    ASSERT_GE(seen.size(), 2u);
+    // The size in the user's number format, as the box writes it.
+    EXPECT_EQ(seen[seen.size() - 2].text.toStdString(),
+              "Delete the checked files? Files: 2, size: " +
+                  FormatC("%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0)) + " MB.");
+    EXPECT_EQ(seen.back().text, "2 files deleted.");
     EXPECT_FALSE(fs::exists(card / "DCIM/AVI/FILE0007.AVI"));
     EXPECT_FALSE(fs::exists(card / "DCIM/AVI/FILE0008.AVI"));
     EXPECT_EQ(Library().Clips().size(), 12u);

@@ -2,6 +2,7 @@
 // copy of the demo card: each key drives its command, a focused list keeps its own keys, and a
 // dropped folder or clip opens.
 #include "app/ShownCardWindow.h"
+#include "playback/TestClips.h"
 #include "playback/PlaybackControl.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
@@ -12,8 +13,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -238,6 +241,36 @@ TEST_F(KeysAndDrop, DroppedFolderAndClipOpen)
 
     // A path that does not exist is refused at the door.
     EXPECT_FALSE(Drop(window(), card_ / "missing"));
+}
+
+// A dropped video that is no camera clip plays alone, without telemetry; a file nothing can play
+// is refused with a message that names it.
+TEST_F(KeysAndDrop, DroppedVideoWithoutTelemetryPlaysAndOtherFilesAreRefused)
+{
+    const fs::path video = shown_.environment.Root() / "holiday.avi";
+    fs::copy_file(GetTestClips().avi.path, video);
+    ASSERT_TRUE(Drop(window(), video));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto& clips = window().Library().Clips();
+            return clips.size() == 1 && clips[0].name == "holiday.avi" && Front().IsPlaying();
+        },
+        kWindowTimeoutMs));
+    EXPECT_EQ(window().Library().Clips()[0].info.width, 320);
+    EXPECT_FALSE(window().Library().Clips()[0].info.HasGps());
+    EXPECT_TRUE(window().Library().GpsBlock().empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Front().GetTime() > 500; }, kWindowTimeoutMs));
+
+    const fs::path notes = shown_.environment.Root() / "notes.avi";
+    std::ofstream(notes) << "no video";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Playback().OpenPending(); }, kWindowTimeoutMs));
+    shown_.answerer.ExpectBox(QMessageBox::Ok);
+    ASSERT_TRUE(Drop(window(), notes));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown_.answerer.Pending() == 0; }, kWindowTimeoutMs));
+    ASSERT_FALSE(shown_.answerer.SeenModals().empty());
+    EXPECT_TRUE(shown_.answerer.SeenModals().back().text.contains(QString::fromStdString(notes.string())));
+    EXPECT_TRUE(window().Library().Empty());
+    EXPECT_TRUE(shown_.answerer.Unexpected().empty());
 }
 
 } // namespace

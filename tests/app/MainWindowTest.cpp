@@ -1,19 +1,27 @@
 #include "app/AboutDialog.h"
 #include "app/QorDlg.h"
 #include "app/WindowTestEnvironment.h"
+#include "playback/MessageNumbers.h"
 #include "playback/PlaybackControl.h"
+#include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "support/ModalAnswerer.h"
 #include "ui/QocToolTipCtrl.h"
 #include "widgets/GdipButton.h"
+#include "widgets/PrivateMessageEvent.h"
 #include "widgets/SkinPalette.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "window/ToolTipTools.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <fstream>
 #include <iterator>
 #include <gtest/gtest.h>
 
@@ -152,5 +160,43 @@ TEST(MainWindow, AboutBoxShowsItsTextsAndAKeyTableInTheDarkPalette)
     EXPECT_EQ(keys.first(), "Space");
     EXPECT_TRUE(keys.contains("Shift+Left, Shift+Right"));
     EXPECT_TRUE(keys.contains("Ctrl+O"));
+    EXPECT_TRUE(window.close());
+}
+
+namespace {
+
+// Qt's own texts of a file dialog: "Look in:", "Files of type:" and its Cancel button.
+QStringList FileDialogTexts(QWidget& parent)
+{
+    QFileDialog dialog(&parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* box = dialog.findChild<QDialogButtonBox*>();
+    return {dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(),
+            dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel"))->text(),
+            box ? box->button(QDialogButtonBox::Cancel)->text() : QString()};
+}
+
+} // namespace
+
+// A German viewer has German file dialogs from its start; a change of language in the settings
+// changes them too.
+TEST(MainWindow, QtsOwnDialogsSpeakTheInterfaceLanguage)
+{
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(translations + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's German translation is not installed";
+    WindowTestEnvironment environment;
+    std::ofstream("Qor.ini") << "[UI]\nLANGID=GER\n";
+    CModalAnswerer answerer;
+    CQorDlg window;
+    window.show();
+    EXPECT_EQ(FileDialogTexts(window),
+              QStringList({"Suchen in:", "Dateien des Typs:", "Abbrechen"}));
+
+    ASSERT_TRUE(CAppSettings::Instance().SetLanguage(0));
+    PostPrivateMessage(&window, UM_LANGUAGE_CHANGED, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FileDialogTexts(window), QStringList({"Look in:", "Files of type:", "Cancel"}));
+    EXPECT_TRUE(answerer.Unexpected().empty());
     EXPECT_TRUE(window.close());
 }

@@ -88,7 +88,8 @@ TEST_F(PlayingWindow, AReopenedFolderShowsNothingOfTheOldClipBeforeItsFirstClipS
     EXPECT_FALSE(Controls().gps->InColour());
     EXPECT_TRUE(Controls().curve->Samples().empty());
     EXPECT_TRUE(Controls().curve->Stopped());
-    const QVariantMap map = Evaluate(QStringLiteral("velmorMap.snapshot()")).toMap();
+    const QVariantMap map =
+        Evaluate(QStringLiteral("Object.assign(velmorMap.snapshot(), recording.snapshot())")).toMap();
     // The snapshot was taken before this check: a first clip still waiting had not drawn yet.
     if (Window().Playback().FrontGeneration() == waiting) {
         EXPECT_TRUE(map.value("route").toList().isEmpty());
@@ -101,7 +102,7 @@ TEST_F(PlayingWindow, AReopenedFolderShowsNothingOfTheOldClipBeforeItsFirstClipS
                !MapMarker().isEmpty() && Controls().speed->ShowSpeed();
     }));
     EXPECT_FALSE(Controls().curve->Samples().empty());
-    EXPECT_FALSE(Evaluate(QStringLiteral("velmorMap.snapshot().route")).toList().isEmpty());
+    EXPECT_FALSE(Evaluate(QStringLiteral("recording.snapshot().route")).toList().isEmpty());
 }
 
 TEST_F(PlayingWindow, SeekToThreeQuartersLandsAndTheSliderNeverFallsBack)

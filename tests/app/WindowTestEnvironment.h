@@ -23,6 +23,10 @@ public:
         Set("XDG_CACHE_HOME", root / "home/.cache");
         Set("XDG_DATA_HOME", root / "home/.local/share");
         SetText("VELMOR_VLC_ARGS", "--aout=dummy");
+        // No language in the environment: a missing language key gives English.
+        Unset("LANGUAGE");
+        Unset("LC_ALL");
+        SetText("LC_MESSAGES", "C.UTF-8");
         std::filesystem::create_directories(root / "home/.config");
         std::filesystem::create_directories(root / "work");
         std::filesystem::current_path(root / "work");
@@ -51,6 +55,12 @@ public:
             saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
         setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    void Unset(const std::string& name)
+    {
+        SetText(name, "");
+        unsetenv(name.c_str());
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using fixture::ProgramRun;
@@ -72,26 +73,30 @@ TEST(InfoCommand, FailuresAreReportedPerFileAndInTheExitStatus)
 {
     fixture::TempDir dir;
     const auto good = dir / "FILE0001.MOV";
-    const auto lower = dir / "file0001.avi"; // the ".AVI" test is case-sensitive: the MOV parser fails it
+    const auto lower = dir / "file0001.avi"; // the ".AVI" test ignores case: the AVI parser reads it
+    const auto foreign = dir / "notes.avi";
     const auto odd = dir / "we\"ird\\name.MOV";
     Clip(fixture::CameraClip::Mov).Write(good);
     Clip(fixture::CameraClip::Avi).Write(lower);
     Clip(fixture::CameraClip::Mov).Write(odd);
+    std::ofstream(foreign) << "no clip";
     const ProgramRun run = Clips({"info", "--json", lower.string(), good.string(), (dir / "missing.AVI").string(),
-                                odd.string()});
+                                odd.string(), foreign.string()});
     EXPECT_EQ(run.exit, 1);
     std::istringstream lines(run.out);
     std::vector<std::string> out;
     for (std::string l; std::getline(lines, l);)
         out.push_back(l);
-    ASSERT_EQ(out.size(), 4u);
-    EXPECT_EQ(out[0], "{\"path\": \"" + lower.string() + "\", \"ok\": false}");
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_TRUE(out[0].starts_with("{\"path\": \"" + lower.string() + "\", \"ok\": true, \"gpsOffset\": "));
     EXPECT_TRUE(out[1].starts_with("{\"path\": \"" + good.string() + "\", \"ok\": true, \"gpsOffset\": "));
     EXPECT_EQ(out[2], "{\"path\": \"" + (dir / "missing.AVI").string() + "\", \"ok\": false}");
     EXPECT_TRUE(out[3].starts_with("{\"path\": \"" + dir.path().string() + "/we\\\"ird\\\\name.MOV\", \"ok\": true"));
-    EXPECT_NE(run.err.find(lower.string()), std::string::npos);
+    EXPECT_EQ(out[4], "{\"path\": \"" + foreign.string() + "\", \"ok\": false}");
+    EXPECT_NE(run.err.find(foreign.string()), std::string::npos);
     EXPECT_NE(run.err.find("missing.AVI: No such file or directory\n"), std::string::npos);
     EXPECT_EQ(run.err.find(good.string()), std::string::npos);
+    EXPECT_EQ(run.err.find(lower.string()), std::string::npos);
 }
 
 TEST(InfoCommand, ReadableBlockAndUsageErrors)

@@ -7,7 +7,11 @@
 #include "ui/ListTestSupport.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
+#include "playback/MessageNumbers.h"
+#include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
+#include "widgets/PrivateMessageEvent.h"
+#include "widgets/StatusBoardStatic.h"
 #include "widgets/VideoStatic.h"
 
 #include <QFileDialog>
@@ -168,9 +172,14 @@ TEST_F(OnTheCard, TwoTickedRecordingsAreCopiedByteForByteUnderTheirFolders)
     const fs::path dest = environment.Root() / "copies";
     fs::create_directories(dest);
     answerer.ExpectDialog(ChooseFolder(dest));
+    answerer.ExpectBox(QMessageBox::Ok);
     Click(Controls().saveAs);
-    ASSERT_EQ(answerer.Pending(), 0u);
-    EXPECT_EQ(answerer.SeenModals().back().caption, "Select a folder");
+    // The copy runs on its own thread; its result comes in a box once it has ended.
+    ASSERT_TRUE(WaitFor([&] { return answerer.Pending() == 0; }));
+    const auto& seen = answerer.SeenModals();
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[seen.size() - 2].caption, "Select a folder");
+    EXPECT_EQ(seen.back().text.toStdString(), "8 files copied to\n" + dest.string());
 
     std::set<std::string> expected;
     for (const char* file : kRecording1)
@@ -197,7 +206,10 @@ TEST_F(OnTheCard, UnlockRenamesTheEventPairAndMakesTheReadOnlyClipWritable)
     Controls().groupList->SetRowChecked(0, true);
     Controls().groupList->SetRowChecked(2, true);
     // The unlock button is hidden until a full view has been left once; its command is the same.
+    answerer.ExpectBox(QMessageBox::Ok);
     Controls().unlock->click();
+    ASSERT_EQ(answerer.Pending(), 0u);
+    EXPECT_EQ(answerer.SeenModals().back().text, "8 files unlocked.");
 
     EXPECT_FALSE(fs::exists(CardFile(CardFile::EventFront)));
     EXPECT_FALSE(fs::exists(CardFile(CardFile::EventRear)));
@@ -224,11 +236,17 @@ TEST_F(OnTheCard, DeleteRemovesTheTickedRecordingReadOnlyClipIncluded)
     CQorDlg& window = Start();
     OpenCardFromDialog();
     Controls().groupList->SetRowChecked(2, true);
+    const size_t before = answerer.SeenModals().size();
+    answerer.ExpectBox(QMessageBox::Ok);
     answerer.ExpectBox(QMessageBox::Ok);
     Click(Controls().del);
     ASSERT_EQ(answerer.Pending(), 0u);
-    EXPECT_EQ(answerer.SeenModals().back().caption, "Delete Files");
-    EXPECT_EQ(answerer.SeenModals().back().text, "Are you sure to delete the checked files?");
+    const auto& seen = answerer.SeenModals();
+    ASSERT_EQ(seen.size(), before + 2);
+    EXPECT_EQ(seen[before].caption, "Delete Files");
+    EXPECT_TRUE(seen[before].text.startsWith("Delete the checked files? Files: 2, size: "))
+        << seen[before].text.toStdString();
+    EXPECT_EQ(seen.back().text, "2 files deleted.");
 
     for (const char* file : kRecording3)
         EXPECT_FALSE(fs::exists(Card() / file)) << file;
@@ -240,6 +258,74 @@ TEST_F(OnTheCard, DeleteRemovesTheTickedRecordingReadOnlyClipIncluded)
     // The clip chosen last is still listed and still marked.
     EXPECT_TRUE(Controls().fileList->IsRowHighlighted(ClipIndex(window, "MOVI0001F.MOV")));
     EXPECT_TRUE(Controls().groupList->IsRowHighlighted(0));
+}
+
+// A card made large (every clip padded to 64 MiB after its last box) is copied while the window
+// goes on: the curve switched off during the copy disappears from the screen while the board
+// still counts; opening, a list activation and the file commands are refused with the board
+// saying what runs; Escape cancels, leaving only whole copies and a box that counts them.
+TEST_F(OnTheCard, ALargeCopyLeavesTheWindowLiveRefusesListCommandsAndCancelsCleanly)
+{
+    CQorDlg& window = Start();
+    OpenCardFromDialog();
+    const std::set<std::string> clips = FilesUnder(Card());
+    for (const std::string& clip : clips)
+        fs::resize_file(Card() / clip, 64ull << 20);
+    for (int group = 0; group < Controls().groupList->rowCount(); ++group)
+        Controls().groupList->SetRowChecked(group, true);
+    const fs::path dest = environment.Root() / "copies";
+    fs::create_directories(dest);
+    answerer.ExpectDialog(ChooseFolder(dest));
+    Click(Controls().saveAs);
+    ASSERT_EQ(answerer.Pending(), 0u);
+    ASSERT_TRUE(window.FileWorkRunning());
+    const size_t boxesSoFar = answerer.SeenModals().size();
+    const CStatusBoardStatic& board = *Controls().board;
+    const auto counting = [&] {
+        return window.FileWorkRunning() && board.isVisible() && board.Percent() > 0 &&
+               board.Percent() < 100;
+    };
+    ASSERT_TRUE(WaitFor(counting));
+    EXPECT_TRUE(board.Text().startsWith("Copying files: ")) << board.Text().toStdString();
+
+    // The window repaints during the copy.
+    const QRect curve = OnScreen(Controls().curve);
+    const QImage before = GrabScreen();
+    Click(Controls().gsensor);
+    bool repaintedWhileCounting = false;
+    ASSERT_TRUE(WaitFor([&] {
+        const bool changed = ChangedPixels(before, GrabScreen(), curve) > SampledPixels(curve) / 4;
+        repaintedWhileCounting = changed && counting();
+        return changed;
+    }));
+    EXPECT_TRUE(repaintedWhileCounting) << "the curve's area changed only after the copy";
+
+    // Refused while the copy runs: no dialog, no question, no new clip.
+    const int current = window.Library().CurrentClip();
+    Click(Controls().open);
+    Click(Controls().del);
+    Controls().kml->click();
+    SendPrivateMessage(&window, UM_GROUP_ACTIVATE, 1);
+    EXPECT_EQ(window.Library().CurrentClip(), current);
+    EXPECT_EQ(answerer.SeenModals().size(), boxesSoFar);
+    EXPECT_TRUE(answerer.Unexpected().empty());
+    EXPECT_TRUE(board.Text().startsWith("Still copying, ")) << board.Text().toStdString();
+    EXPECT_TRUE(board.Text().endsWith("%. Esc cancels.")) << board.Text().toStdString();
+    ASSERT_TRUE(window.FileWorkRunning()) << "the copy ended before it could be cancelled";
+
+    answerer.ExpectBox(QMessageBox::Ok);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return !window.FileWorkRunning() && answerer.Pending() == 0; }));
+    EXPECT_FALSE(board.isVisible());
+    const std::set<std::string> copied = FilesUnder(dest);
+    EXPECT_LT(copied.size(), clips.size());
+    for (const std::string& file : copied) {
+        EXPECT_EQ(fs::file_size(dest / file), 64ull << 20) << file;
+        EXPECT_TRUE(clips.count(file)) << file << " is no clip of the card";
+    }
+    EXPECT_EQ(answerer.SeenModals().back().text.toStdString(),
+              "Copying cancelled. Files copied: " + std::to_string(copied.size()) + " of " +
+                  std::to_string(clips.size()) + ".");
 }
 
 } // namespace

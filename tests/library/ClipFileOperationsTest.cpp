@@ -52,7 +52,10 @@ TEST_F(FileOperations, NothingTickedChangesNothing)
     FileOutcome outcome;
     EXPECT_EQ(library.DeleteChecked(&outcome), 0);
     EXPECT_EQ(library.UnlockChecked(), 0);
-    EXPECT_EQ(library.CopyChecked(destination.path().string()), 0);
+    std::vector<CopyItem> items;
+    int kept = 0;
+    EXPECT_EQ(library.PlanCopy(destination.path().string(), items, kept), 0);
+    EXPECT_TRUE(items.empty());
     EXPECT_EQ(outcome.Files(), 0);
     EXPECT_TRUE(views.log.empty());
     EXPECT_TRUE(fs::exists(temp.path() / "FILE0001.AVI"));
@@ -213,7 +216,7 @@ TEST_F(FileOperations, UnlockNeverReplacesAFileAndRecomputesTheGroupsLocks)
               std::vector<std::string>{"groups.Add G0 FHD 120000 2097152 3 " + std::to_string(At(10, 0, 0))});
 }
 
-TEST_F(FileOperations, CopyRebuildsSubFoldersAsksBeforeOverwritingAndShowsProgress)
+TEST_F(FileOperations, CopyAsksBeforeOverwritingThenRebuildsSubFoldersWithRisingProgress)
 {
     AddClip("DCIM/100/", "FILE0001.AVI", At(10, 0, 0));
     AddClip("DCIM/100/", "FILE0002.AVI", At(10, 1, 0));
@@ -224,27 +227,44 @@ TEST_F(FileOperations, CopyRebuildsSubFoldersAsksBeforeOverwritingAndShowsProgre
     views.checkedGroups = {0};
     views.log.clear();
 
-    FileOutcome outcome;
-    EXPECT_EQ(library.CopyChecked(destination.path().string(), &outcome), 1);
-    EXPECT_EQ(outcome.Failed(), 0);
+    // Every question is asked while the copy is planned, before any byte moves.
+    std::vector<CopyItem> items;
+    int kept = 0;
+    EXPECT_EQ(library.PlanCopy(destination.path().string(), items, kept), 1);
+    EXPECT_EQ(views.log, (std::vector<std::string>{"owner.ConfirmOverwrite " +
+                                                   (destination.path() / "DCIM/100/FILE0002.AVI").string()}));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(kept, 1);
+
+    CClipCopyJob job(items, kept);
+    std::vector<CopyProgress> seen;
+    job.Run([&](const CopyProgress& p) { seen.push_back(p); });
+    EXPECT_EQ(job.Outcome().Files(), 3);
+    EXPECT_EQ(job.Outcome().Failed(), 0);
+    EXPECT_EQ(job.Copied(), 2);
+    EXPECT_FALSE(job.Cancelled());
     EXPECT_EQ(ReadAll(destination.path() / "DCIM/100/FILE0001.AVI"), "FILE0001.AVI");
     EXPECT_EQ(ReadAll(destination.path() / "DCIM/100/FILE0002.AVI"), "keep me");
     EXPECT_EQ(ReadAll(destination.path() / "FILE0003.AVI"), "FILE0003.AVI");
     EXPECT_FALSE(fs::exists(destination.path() / "FILE0004.AVI"));
-    EXPECT_EQ(views.log, (std::vector<std::string>{
-                             "board.Show 0 0 %",
-                             "board.Show 33 33 %",
-                             "owner.ConfirmOverwrite " +
-                                 (destination.path() / "DCIM/100/FILE0002.AVI").string(),
-                             "board.Show 66 66 %",
-                             "board.Show 100 100 %",
-                             "board.Hide",
-                         }));
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front().filesDone, 0);
+    EXPECT_EQ(seen.front().percent, 0);
+    EXPECT_EQ(seen.back().filesDone, 2);
+    EXPECT_EQ(seen.back().percent, 100);
+    for (size_t k = 1; k < seen.size(); ++k) {
+        EXPECT_GE(seen[k].percent, seen[k - 1].percent);
+        EXPECT_GE(seen[k].filesDone, seen[k - 1].filesDone);
+        EXPECT_EQ(seen[k].files, 2);
+    }
     EXPECT_EQ(Names().size(), 4u); // the list is not changed by a copy
 
     // Answered OK, the existing file is replaced.
     views.overwriteAnswer = true;
-    EXPECT_EQ(library.CopyChecked(destination.path().string()), 1);
+    EXPECT_EQ(library.PlanCopy(destination.path().string(), items, kept), 1);
+    EXPECT_EQ(kept, 0);
+    CClipCopyJob again(items, kept);
+    again.Run([](const CopyProgress&) {});
     EXPECT_EQ(ReadAll(destination.path() / "DCIM/100/FILE0002.AVI"), "FILE0002.AVI");
 }
 
@@ -257,20 +277,53 @@ TEST_F(FileOperations, FailedCopiesAreCountedAndTheProgressStillAdvances)
     views.overwriteAnswer = true;
     library.Regroup();
     views.checkedGroups = {0};
-    views.log.clear();
 
-    FileOutcome outcome;
-    EXPECT_EQ(library.CopyChecked(destination.path().string(), &outcome), 1);
-    EXPECT_EQ(outcome.Failed(), 2);
-    EXPECT_EQ(outcome.FirstReason(), std::strerror(ENOTDIR));
-    EXPECT_EQ(views.Calls("board."), (std::vector<std::string>{"board.Show 0 0 %", "board.Show 50 50 %",
-                                                               "board.Show 100 100 %", "board.Hide"}));
+    std::vector<CopyItem> items;
+    int kept = 0;
+    ASSERT_EQ(library.PlanCopy(destination.path().string(), items, kept), 1);
+    CClipCopyJob job(items, kept);
+    std::vector<std::pair<int, int>> seen; // files done, percent
+    job.Run([&](const CopyProgress& p) { seen.emplace_back(p.filesDone, p.percent); });
+    EXPECT_EQ(job.Outcome().Failed(), 2);
+    EXPECT_EQ(job.Outcome().FirstReason(), std::strerror(ENOTDIR));
+    EXPECT_EQ(job.Copied(), 0);
+    // The second file's bytes were written before its rename failed.
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {1, 50}, {1, 100}, {2, 100}}));
     EXPECT_EQ(ReadAll(destination.path() / "DCIM"), "a file where the folder should be");
     EXPECT_TRUE(fs::is_directory(destination.path() / "FILE0002.AVI"));
     size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(destination.path()))
         ++entries;
     EXPECT_EQ(entries, 2u); // no temporary file left behind
+}
+
+// A cancel from another thread lands while the second file is half written: the first copy
+// stays whole, the second leaves neither its name nor its temporary file, the third is not tried.
+TEST_F(FileOperations, ACancelledCopyKeepsTheFinishedFilesAndRemovesTheHalfWrittenOne)
+{
+    const std::string big(3 << 20, 'x');
+    temp.Write("a/ONE.AVI", "one");
+    temp.Write("a/TWO.AVI", big);
+    temp.Write("a/THREE.AVI", "three");
+    const fs::path out = destination.path();
+    const std::vector<CopyItem> items = {
+        {(temp.path() / "a/ONE.AVI").string(), (out / "a/ONE.AVI").string()},
+        {(temp.path() / "a/TWO.AVI").string(), (out / "a/TWO.AVI").string()},
+        {(temp.path() / "a/THREE.AVI").string(), (out / "a/THREE.AVI").string()}};
+    CClipCopyJob job(items, 0);
+    job.Run([&](const CopyProgress& p) {
+        // The first megabyte of the second file has been written.
+        if (p.filesDone == 1 && p.percent > 0 && p.percent < 100)
+            job.Cancel();
+    });
+    EXPECT_TRUE(job.Cancelled());
+    EXPECT_EQ(job.Copied(), 1);
+    EXPECT_EQ(job.Outcome().Failed(), 0);
+    EXPECT_EQ(ReadAll(out / "a/ONE.AVI"), "one");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(out / "a"))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"ONE.AVI"});
 }
 
 // A clip reached through a symbolic link to a read-only file outside the card: delete and unlock

@@ -68,7 +68,7 @@ TEST_F(Loading, ATreeKeepsTheClipsOfTheCamerasNamingThatParse)
     Put(Clip(CameraClip::Mov, "2026-03-01 12:00:00"), card.path() / "FILE0005.MP4");
     Put(Clip(CameraClip::Mov, "2026-03-01 12:01:00"), card.path() / "FILE00006.MOV");
     Put(Clip(CameraClip::Avi, "2026-03-01 13:00:00"), card.path() / "FILE00007.AVI"); // 13 characters
-    Put(Clip(CameraClip::Avi, "2026-03-01 13:00:00"), card.path() / "file0008.avi");  // not ".AVI"
+    Put(Clip(CameraClip::Avi, "2026-03-01 13:00:00"), card.path() / "file0008.avi");  // lower case
     Put(Clip(CameraClip::Avi, "2026-03-01 13:00:00"), card.path() / ".hidden/FILE0009.AVI");
     Put(Clip(CameraClip::Avi, "2026-03-01 13:00:00"), card.path() / "FILE0010.AVI.txt");
     fixture::Bytes damaged = Clip(CameraClip::Avi, "2026-03-01 13:00:00").Build();
@@ -85,7 +85,7 @@ TEST_F(Loading, ATreeKeepsTheClipsOfTheCamerasNamingThatParse)
     ASSERT_EQ(library.LoadSource(card.path().string(), ""), 1);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"FILE0001.AVI", "DCIM/FILE0002.AVI",
                                                   "DCIM/EVENT/MOVG0003.AVI", "DCIM/EVENT/FILE0004.AVI",
-                                                  "FILE0005.MP4", "FILE00006.MOV"}));
+                                                  "FILE0005.MP4", "FILE00006.MOV", "file0008.avi"}));
     EXPECT_EQ(library.FilesSeen(), 13);
     EXPECT_EQ(Entry("FILE0001.AVI").rootFolder, card.Root());
     EXPECT_EQ(Entry("FILE0001.AVI").subPath, "");
@@ -105,8 +105,9 @@ TEST_F(Loading, ATreeKeepsTheClipsOfTheCamerasNamingThatParse)
     EXPECT_EQ(counts.front(), "progress.SetBusyNumber 0");
     EXPECT_EQ(counts.back(), "progress.SetBusyNumber 12");
     EXPECT_EQ(views.Calls("progress.RepaintNow").size(), 13u);
-    EXPECT_EQ(views.Calls("groups.Add").size(), 2u);
-    EXPECT_EQ(views.Calls("clips.Add").size(), 6u);
+    EXPECT_EQ(Entry("file0008.avi").info.startTime, At(13, 0, 0));
+    EXPECT_EQ(views.Calls("groups.Add").size(), 3u);
+    EXPECT_EQ(views.Calls("clips.Add").size(), 7u);
 }
 
 TEST_F(Loading, FrontAndRearPairsSortByPathAndFormOneGroup)
@@ -180,6 +181,8 @@ TEST(AcceptClipName, TheCamerasNamingRule)
         {"FI.E0001.MOV", false, false},  {"FIL\xC3\xA9" "0001.MOV", false, false},
         {"ABG", false, false},           {"\xC3\xA9\xC3\xA9\xC3\xA9G0001.MOV", false, true},
         {"FILE0001.avi", true, false},   {"FILE0001XYZ.AVI", false, false},
+        {"movg0001.avi", true, true},    {"file00001.avi", false, false},
+        {"FILE00001.Avi", false, false}, {"file00001.mov", true, false},
     };
     for (const auto& c : cases) {
         bool nameLock = !c.nameLock;

@@ -51,14 +51,14 @@ TEST_P(MapRecording, RouteIsColouredBySpeedAndBrokenAtGaps)
     Send(RecordingRouteStatements(track, RouteColour::BySpeed, "mph"));
     QVariantMap r = Recording();
     EXPECT_EQ(r["points"].toInt(), 30);
-    EXPECT_EQ(r["colours"].toStringList(),
-              (QStringList{"#2c7bb6", "#00ccbc", "#d7191c", "#d7191c"}));
+    // One line per colour: the two red pieces on either side of the gap are parts of one line.
+    EXPECT_EQ(r["colours"].toStringList(), (QStringList{"#2c7bb6", "#00ccbc", "#d7191c"}));
     EXPECT_TRUE(Evaluate(map, "velmorMap.snapshot().legend").toBool());
     EXPECT_TRUE(Evaluate(map, "document.querySelector('.velmor-legend').textContent.indexOf('mph') >= 0").toBool());
 
     Send(RecordingRouteStatements(track, RouteColour::Single, "km/h"));
     r = Recording();
-    EXPECT_EQ(r["colours"].toStringList(), (QStringList{"#8833FF", "#8833FF"}));
+    EXPECT_EQ(r["colours"].toStringList(), (QStringList{"#8833FF"}));
     EXPECT_FALSE(Evaluate(map, "velmorMap.snapshot().legend").toBool());
 
     Send({CurrentClipStatement(track, 2)});

@@ -50,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         CompanionCase{"SameFolderBeforeSibling",
                       {"MOVIEF/0001F.MOV", "MOVIEF/0001R.MOV", "MOVIER/0001R.MOV"},
                       "MOVIEF/0001F.MOV", "MOVIEF/0001F.MOV", "MOVIEF/0001R.MOV"},
+        // A card mounted with lower-case names: lower-case letters.
+        CompanionCase{"LowerCaseNames", {"m/movi0001f.mov", "m/movi0001r.mov"},
+                      "m/movi0001r.mov", "m/movi0001f.mov", "m/movi0001r.mov"},
+        CompanionCase{"LowerCaseSiblingFolders", {"movief/0001f.mov", "movier/0001r.mov"},
+                      "movief/0001f.mov", "movief/0001f.mov", "movier/0001r.mov"},
         CompanionCase{"NoCompanion", {"M/MOVI0003.AVI"}, "M/MOVI0003.AVI", "", ""},
         CompanionCase{"OnlyTheFrontFile", {"M/MOVI0001F.MOV"}, "M/MOVI0001F.MOV",
                       "M/MOVI0001F.MOV", ""},

@@ -2,9 +2,15 @@
 
 #include "PlaybackFixture.h"
 
+#include "playback/MediaProbe.h"
+#include "settings/AppText.h"
 #include "strings/AppStrings.h"
 
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -196,6 +202,107 @@ TEST_F(OpenSourceTest, AFileWithoutAFrontWindowLoadsButPlaysNothing)
     control.OpenSource();
     EXPECT_EQ(library.Clips().size(), 1u);
     EXPECT_TRUE(Calls("front.Open").empty());
+}
+
+// Says yes, with the given facts, for the paths it was told of.
+class FakeProbe : public IMediaProbe {
+public:
+    bool Probe(const std::string& path, MediaFacts& facts) override
+    {
+        asked.push_back(path);
+        const auto it = playable.find(path);
+        if (it == playable.end())
+            return false;
+        facts = it->second;
+        return true;
+    }
+
+    std::map<std::string, MediaFacts> playable;
+    std::vector<std::string> asked;
+};
+
+class FileSourceTest : public PlaybackFixture {
+protected:
+    FileSourceTest() { control.SetMediaProbe(&probe); }
+
+    void OpenFile(const std::string& path)
+    {
+        host.sourceAnswer = MediaSourceChoice{SourceKind::File, path};
+        control.OpenSource();
+    }
+
+    FakeProbe probe;
+};
+
+// A video that is no camera clip plays alone, without telemetry; a clip is never probed.
+TEST_F(FileSourceTest, AVideoThatIsNoCameraClipPlaysWithoutTelemetry)
+{
+    card.Write("holiday.mp4", "any bytes the player reads");
+    probe.playable[P("holiday.mp4")] = MediaFacts{12500, 640, 360};
+    OpenFile(P("holiday.mp4"));
+    ASSERT_EQ(library.Clips().size(), 1u);
+    const ClipEntry& entry = library.Clips()[0];
+    EXPECT_EQ(entry.name, "holiday.mp4");
+    EXPECT_EQ(library.ClipPath(0), P("holiday.mp4"));
+    EXPECT_EQ(entry.info.durationMs, 12500u);
+    EXPECT_EQ(entry.info.width, 640);
+    EXPECT_EQ(entry.info.fileSize, 26u);
+    EXPECT_NE(entry.info.startTime, 0) << "the file's time in the list";
+    EXPECT_FALSE(entry.info.HasGps());
+    EXPECT_EQ(library.Groups().size(), 1u);
+    EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("holiday.mp4")});
+    EXPECT_EQ(Calls("front.Play").size(), 1u);
+    EXPECT_TRUE(library.GpsBlock().empty());
+    EXPECT_TRUE(library.GSensorBlock().empty());
+    EXPECT_TRUE(host.messages.empty());
+
+    Clip("MOVIE/MOVI0001F.MOV", 30);
+    OpenFile(P("MOVIE/MOVI0001F.MOV"));
+    EXPECT_EQ(probe.asked, std::vector<std::string>{P("holiday.mp4")});
+    EXPECT_TRUE(library.Clips()[0].info.HasGps());
+}
+
+// Anything else is refused with a message that names the file and the reason; folder scans
+// still skip such files without a word.
+TEST_F(FileSourceTest, WhatCannotBePlayedGetsAMessageNamingTheFileAndTheReason)
+{
+    card.Write("notes.txt", "text");
+    card.Write("locked.mov", "text");
+    chmod(P("locked.mov").c_str(), 0);
+    // The message's pattern with the file and the reason put in.
+    const auto text = [](int id, const std::string& path, const std::string& reason = "") {
+        std::string pattern = LoadAppString(id);
+        pattern.replace(pattern.find("%s"), 2, path);
+        if (!reason.empty())
+            pattern.replace(pattern.find("%s", pattern.find(path) + path.size()), 2, reason);
+        return pattern;
+    };
+    struct Case {
+        std::string path;
+        std::string text;
+    } cases[] = {
+        {P("notes.txt"), text(231, P("notes.txt"))},
+        {P("missing.mp4"), text(230, P("missing.mp4"), std::strerror(ENOENT))},
+        // Root reads any file.
+        {P("locked.mov"), geteuid() == 0 ? text(231, P("locked.mov"))
+                                         : text(230, P("locked.mov"), std::strerror(EACCES))},
+    };
+    for (const Case& c : cases) {
+        host.messages.clear();
+        OpenFile(c.path);
+        EXPECT_TRUE(library.Empty()) << c.path;
+        EXPECT_TRUE(Calls("front.Open").empty()) << c.path;
+        ASSERT_EQ(host.messages.size(), 1u) << c.path;
+        EXPECT_EQ(host.messages[0].first, c.text);
+        EXPECT_EQ(host.messages[0].second, LoadAppString(131));
+    }
+
+    host.messages.clear();
+    probe.playable[P("notes.txt")] = MediaFacts{};
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Folder, card.Root()};
+    control.OpenSource();
+    EXPECT_TRUE(library.Empty());
+    EXPECT_TRUE(host.messages.empty());
 }
 
 class ListStartTest : public PlaybackFixture {

@@ -2,10 +2,14 @@
 // device (which applies libVLC's software volume, so the volume can be read back).
 #include "playback/PlayerEventQueue.h"
 #include "playback/TestClips.h"
+#include "playback/VlcMediaProbe.h"
 #include "playback/VlcPlayer.h"
 #include "playback/VlcTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -182,6 +186,31 @@ TEST_F(VlcPlayerTest, RecreateKeepsCallbackAndVolume)
     ASSERT_TRUE(events.WaitFor(PlayerEvent::State(VideoPlayerState::Playing)));
     ASSERT_TRUE(NextTime());
     EXPECT_NEAR(player.GetLength(), clips.avi.durationMs, 100);
+}
+
+// The probe tells the videos libVLC can play, with their length and picture size, from files it
+// cannot play.
+TEST(VlcMediaProbe, TellsPlayableVideosFromOtherFiles)
+{
+    const TestClips& clips = GetTestClips();
+    CVlcMediaProbe probe(CVlcPlayer::DefaultLibraryFile(), {"--aout=dummy", "--vout=dummy"});
+    for (const TestClip* clip : {&clips.avi, &clips.mov, &clips.movNonAsciiName}) {
+        MediaFacts facts;
+        ASSERT_TRUE(probe.Probe(clip->path, facts)) << clip->path;
+        EXPECT_EQ(facts.width, static_cast<unsigned>(clip->width)) << clip->path;
+        EXPECT_EQ(facts.height, static_cast<unsigned>(clip->height)) << clip->path;
+        EXPECT_NEAR(facts.durationMs, clip->durationMs, 100) << clip->path;
+    }
+    const std::string folder = std::filesystem::path(clips.avi.path).parent_path().string();
+    const std::string text = folder + "/notes.txt";
+    std::ofstream(text) << "no video in here\n";
+    MediaFacts facts{1, 2, 3};
+    EXPECT_FALSE(probe.Probe(text, facts));
+    EXPECT_FALSE(probe.Probe(folder + "/missing.mp4", facts));
+    EXPECT_EQ(facts.durationMs, 0);
+
+    MediaFacts none;
+    EXPECT_FALSE(CVlcMediaProbe("velmor-no-such-library").Probe(clips.avi.path, none));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "settings/AppSettings.h"
 #include "strings/LanguageTable.h"
 
+#include "support/ScopedEnv.h"
 #include "support/SettingsFolder.h"
 
 #include <climits>
@@ -31,8 +32,9 @@ TEST_F(AppSettings, StartLanguageFollowsTheStoredCode)
         const char* file;
         int index;
     };
+    ScopedEnv messages("LC_MESSAGES", "it_IT.UTF-8");
     const Case cases[] = {
-        {"[UI]\nMAP=1\n", 0},      // no key: English
+        {"[UI]\nMAP=1\n", 10},     // no key: the environment's language
         {"[UI]\nLANGID=ENG\n", 0},
         {"[ui]\nlangid= UKR \n", 15},
         {"[UI]\nLANGID=jpn\n", 6},  // codes are case-sensitive: not found, Japanese stays

@@ -1,6 +1,7 @@
 #include "strings/AppStrings.h"
 #include "strings/LanguageTable.h"
 #include "strings/StringTables.h"
+#include "support/ScopedEnv.h"
 
 
 #include <gtest/gtest.h>
@@ -20,6 +21,10 @@ std::vector<int> AllIds()
         ids.push_back(id);
     for (int id = 210; id <= 228; ++id)
         ids.push_back(id);
+    for (int id = 230; id <= 234; ++id)
+        ids.push_back(id);
+    for (int id = 250; id <= 259; ++id)
+        ids.push_back(id);
     ids.push_back(270);
     ids.push_back(280);
     return ids;
@@ -34,22 +39,6 @@ std::vector<std::string> Placeholders(const std::string& text)
         found.push_back(it->str());
     return found;
 }
-
-// Sets an environment variable for the life of the object, or removes it for a null value.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 } // namespace
 
@@ -176,4 +165,36 @@ TEST(PlatformStrings, ComeFromTheLocaleLanguageOrEnglish)
     }
     ScopedEnv c("LANG", "C");
     EXPECT_EQ(LoadPlatformString(103), "Windows sockets initialization failed.");
+}
+
+TEST(StartLanguage, ComesFromTheEnvironmentWhenItHasATableElseEnglish)
+{
+    struct Case {
+        LanguageEnvironment environment; // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+        const char* code;
+    };
+    const Case cases[] = {
+        {{"", "", "", ""}, "ENG"},
+        {{"", "", "", "de_DE.UTF-8"}, "GER"},
+        {{"", "", "fr_FR.UTF-8", "de_DE.UTF-8"}, "FRA"},       // LC_MESSAGES before LANG
+        {{"", "ja_JP.UTF-8", "fr_FR.UTF-8", "de_DE"}, "JPN"},  // LC_ALL before both
+        {{"uk:de", "", "", "de_DE.UTF-8"}, "UKR"},             // LANGUAGE first
+        {{"nl:pt_BR:de", "", "", "en_US.UTF-8"}, "POR"},       // first entry with a table
+        {{"nl", "", "", "it_IT.UTF-8"}, "ITA"},                // none has one: the locale
+        {{"de", "", "", "C.UTF-8"}, "ENG"},                    // "C" locale: LANGUAGE ignored
+        {{"de", "", "", ""}, "ENG"},
+        {{"", "", "", "nl_NL.UTF-8"}, "ENG"},                  // no Dutch table
+        {{"", "", "", "zh_TW.UTF-8"}, "CHT"},
+        {{"", "", "sk_SK", "POSIX"}, "SLV"},
+        {{"", "", "C", "de_DE.UTF-8"}, "ENG"},                 // C messages: English texts
+    };
+    for (const Case& c : cases) {
+        const LanguageEnvironment& e = c.environment;
+        EXPECT_EQ(LanguageCode(StartLanguageIndex(e)), c.code)
+            << e.language << "|" << e.lcAll << "|" << e.lcMessages << "|" << e.lang;
+    }
+    ScopedEnv language("LANGUAGE", "ko");
+    ScopedEnv all("LC_ALL", nullptr);
+    ScopedEnv messages("LC_MESSAGES", "pl_PL.UTF-8");
+    EXPECT_EQ(LanguageCode(StartLanguageIndex(LanguageEnvironmentNow())), "KOR");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/AppSettings.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -13,7 +14,7 @@
 
 // A fresh temporary folder made the current directory, with a fresh CAppSettings that has not
 // been created yet; the old current directory comes back and the folder goes afterwards (with the
-// fixture).
+// fixture). The environment names no language, so a missing language key gives English.
 class SettingsFolder : public testing::Test {
 protected:
     void SetUp() override
@@ -62,6 +63,9 @@ protected:
                                                  std::filesystem::directory_iterator()));
     }
 
+    ScopedEnv language_{"LANGUAGE", nullptr};
+    ScopedEnv all_{"LC_ALL", nullptr};
+    ScopedEnv messages_{"LC_MESSAGES", "C.UTF-8"};
     std::filesystem::path previous_;
     fixture::TempDir folder_;
     std::optional<std::string> previousXdg_;

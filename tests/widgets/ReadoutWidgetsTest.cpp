@@ -179,6 +179,19 @@ TEST_F(StatusBoard, UsesTheBarColourWithoutABitmapAndNothingForAMissingOne)
     EXPECT_EQ(Pixel(image, 20, 3), Rgb(255, 0, 255)) << "a missing bitmap leaves it unpainted";
 }
 
+// The text colour suits the bar; beyond the bar the text must still show on the background.
+TEST_F(StatusBoard, TextBeyondTheBarStandsOutFromTheBackground)
+{
+    board.resize(200, 20);
+    board.SetProgress(0, QStringLiteral("MMMMMMMMMMMM"));
+    const QImage image = Rendered(board);
+    int light = 0;
+    for (int x = 40; x < 160; ++x)
+        for (int y = 4; y < 16; ++y)
+            light += qGray(image.pixel(x, y)) > 128;
+    EXPECT_GT(light, 40) << "the text is drawn dark on the dark background";
+}
+
 TEST(StatusBoardInWindow, ShowsProgressAndHides)
 {
     CMessageRecorder window;
