@@ -26,7 +26,7 @@ std::vector<int> AllIds()
     for (int id = 250; id <= 259; ++id)
         ids.push_back(id);
     ids.push_back(270);
-    ids.push_back(280);
+    ids.push_back(294);
     return ids;
 }
 
