@@ -9,6 +9,7 @@ class CPngCompassStatic;
 class CPngStatic;
 class CQorFileListCtrl;
 class CQorGroupListCtrl;
+class CRecordingBar;
 class CSpeedLabelStatic;
 class CStatusBoardStatic;
 class CVideoSlider;
@@ -34,6 +35,7 @@ struct MainWindowControls {
     CVideoStaticBg* rearBg = nullptr;   // 1009
     CGSensorCtrl* curve = nullptr;      // 1003
     CVideoSlider* slider = nullptr;     // 1008
+    CRecordingBar* recordingBar = nullptr; // 1070: the current recording under the slider
     CMySliderControl* volume = nullptr; // 1019
     CPngStatic* gps = nullptr;          // 1010
     CPngStatic* logo = nullptr;         // 1050

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr std::int64_t kKeySeekMs = 5000;
+// Shift+arrows: across clip boundaries, on the recording's timeline.
+constexpr std::int64_t kRecordingKeySeekMs = 30000;
 
 // Keys a focused list uses itself: moving between rows, and Space ticking a group's check box.
 bool IsListKey(int key, bool groups)
@@ -101,7 +103,12 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (playback_)
+        if (!playback_)
+            return true;
+        if (event->modifiers() & Qt::ShiftModifier)
+            playback_->SeekRecordingBy(event->key() == Qt::Key_Left ? -kRecordingKeySeekMs
+                                                                   : kRecordingKeySeekMs);
+        else
             playback_->SeekBy(event->key() == Qt::Key_Left ? -kKeySeekMs : kKeySeekMs);
         return true;
     case Qt::Key_Plus:

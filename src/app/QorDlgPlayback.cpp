@@ -9,6 +9,7 @@
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"
 #include "ui/QorGroupListCtrl.h"
+#include "widgets/RecordingBar.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/VideoSlider.h"
 
@@ -72,6 +73,10 @@ void CQorDlg::ConnectSliders()
     connect(c_.slider, &QAbstractSlider::actionTriggered, this, [this] {
         if (playback_)
             playback_->OnSeek(c_.slider->sliderPosition(), false);
+    });
+    c_.recordingBar->SetSeekHandler([this](double offsetSeconds) {
+        if (playback_)
+            playback_->SeekRecording(offsetSeconds);
     });
     connect(c_.volume, &QAbstractSlider::actionTriggered, this, [this] {
         if (playback_)

@@ -12,6 +12,7 @@
 #include "widgets/SkinPalette.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/PrivateMessageEvent.h"
+#include "widgets/RecordingBar.h"
 #include "widgets/VideoSlider.h"
 #include "widgets/VideoStatic.h"
 #include "widgets/VideoStaticBg.h"
@@ -116,6 +117,7 @@ void CQorDlg::SetFrontBusy(bool busy)
 void CQorDlg::SetPositionSlider(int position)
 {
     c_.slider->setValue(position);
+    c_.recordingBar->ShowRecording(library_.ShownRecording());
 }
 
 bool CQorDlg::PositionSliderDragged()
@@ -138,6 +140,10 @@ void CQorDlg::ShowTelemetry(const TelemetryAt& at)
 {
     if (at.sliderPosition)
         SetPositionSlider(*at.sliderPosition);
+    const RecordingTrack& recording = library_.ShownRecording();
+    c_.recordingBar->ShowRecording(recording);
+    c_.recordingBar->ShowPlayOffset(recording.OffsetOfClip(library_.CurrentClip(), library_.Clips()) +
+                                    static_cast<double>(at.timeMs) / 1000.0);
     SetGpsInColour(at.GpsInColour());
     ShowTelemetryOn(at, {c_.compass, c_.speed, c_.curve, map_.View()});
 }

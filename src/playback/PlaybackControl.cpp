@@ -143,6 +143,7 @@ void CPlaybackControl::ReleaseOpenGuard()
 {
     if (openPending_.exchange(false))
         host_.KillTimer(kOpenGuardTimer);
+    startSeek_.reset();
 }
 
 // Starts ---------------------------------------------------------------------------------------
@@ -300,10 +301,14 @@ void CPlaybackControl::SeekBy(std::int64_t deltaMs)
 {
     if (ListEmpty() || !front_.player.IsLoaded())
         return;
-    const std::int64_t length = front_.player.GetLength();
     const std::int64_t pending = seekTargetMs_;
-    const std::int64_t from = pending != 0 ? pending : front_.player.GetTime();
-    std::int64_t target = std::max<std::int64_t>(from + deltaMs, 1);
+    SeekTo((pending != 0 ? pending : front_.player.GetTime()) + deltaMs);
+}
+
+void CPlaybackControl::SeekTo(std::int64_t targetMs)
+{
+    const std::int64_t length = front_.player.GetLength();
+    std::int64_t target = std::max<std::int64_t>(targetMs, 1);
     if (length > 1)
         target = std::min(target, length - 1);
     seekTargetMs_ = target;

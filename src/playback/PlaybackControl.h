@@ -81,6 +81,12 @@ public:
     // A seek by deltaMs from the play time (the arrow keys), with the immediate telemetry
     // update; the target is kept at 1 ms or later (0 means no seek) and inside the clip.
     void SeekBy(std::int64_t deltaMs);
+    // The recording bar: plays offsetSeconds of the current clip's recording (the map's
+    // recording). Inside the current clip it seeks; in another clip it starts that clip as a
+    // list activation does and seeks to the offset in it at the new media's first time.
+    void SeekRecording(double offsetSeconds);
+    // A seek by deltaMs on the recording's timeline, across clip boundaries (Shift+arrows).
+    void SeekRecordingBy(std::int64_t deltaMs);
 
     // A posted player message, back on the user-interface thread.
     void OnPlayerMessage(const PlayerMessage& message);
@@ -164,6 +170,12 @@ private:
     void RunListStart();
 
     void OnPlayerTime(std::int64_t timeMs);
+    // A seek to targetMs of the clip playing, with the immediate telemetry update; kept at 1 ms
+    // or later and inside the clip.
+    void SeekTo(std::int64_t targetMs);
+    // The play position on the shown recording's timeline, in seconds.
+    double RecordingPlayOffset() const;
+    bool TakeStartSeek(std::int64_t timeMs);
     // The one path of the play time to the views: the library's telemetry at timeMs with the
     // window's switches, and the slider position when one is given, in one ShowTelemetry call.
     void ShowTelemetryAt(std::int64_t timeMs, std::optional<int> sliderPosition);
@@ -218,4 +230,10 @@ private:
     CSnapshotFiles snapshot_;
     int snapshotLooks_ = 0;
     std::string snapshotFallbackName_;
+    // A clip started from the recording bar and where it is to play from once its media runs.
+    struct StartSeek {
+        int clip = -1;
+        std::int64_t ms = 0;
+    };
+    std::optional<StartSeek> startSeek_;
 };

@@ -215,6 +215,7 @@ void CPlaybackControl::BeginListStart(unsigned message, int index)
         return;
     StopBoth();
     SetOpenGuard();
+    startSeek_.reset();
     listStartMessage_ = message;
     listStartIndex_ = index;
     host_.SetTimer(kListStartTimer, 200);

@@ -40,7 +40,10 @@ void CPlaybackControl::OnPlayerTime(std::int64_t timeMs)
     // A time posted before a seek was asked for would move everything back.
     if (seekTargetMs_ != 0 || !seekSettle_.Accepts(timeMs))
         return;
+    const bool seeks = TakeStartSeek(timeMs);
     ReleaseOpenGuard();
+    if (seeks)
+        return;
     // A held player stays at the start, as the slider shows it.
     if (HoldAtFirstPicture(front_, timeMs))
         return;

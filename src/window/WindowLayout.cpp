@@ -14,6 +14,10 @@ constexpr int kRightColumnMinWidth = 240;
 constexpr int kRightColumnPercent = 30;
 // The painted title's band: from the logo's right edge to past its last letter's halo.
 constexpr PixelRect kTitleBand{168, 0, 304, 48};
+// The recording bar under the position slider: one pixel below it, 11 high; the videos give up
+// the band it needs.
+constexpr int kRecordingBarHeight = 11;
+constexpr int kRecordingBarBand = 12;
 
 PixelRect Sized(int x, int y, int width, int height)
 {
@@ -86,15 +90,16 @@ void PlaceRightColumn(int w, int h, int left, int rw, const LayoutState& state,
 void PlaceLeftPart(int h, int left, const LayoutState& state, MainWindowLayout& out)
 {
     const int gh = state.gsensorEnabled ? state.curveHeight : 0;
-    const int gl = ClampUpperWins(state.groupListHeight, 20, h - 152 - gh);
+    const int gl = ClampUpperWins(state.groupListHeight, 20, h - 152 - kRecordingBarBand - gh);
     const int half = left / 2 - 5;
     const int right = 2 * half + 5;
-    const int vb = h - 99 - gl - gh;
+    const int vb = h - 99 - kRecordingBarBand - gl - gh;
 
     out.frontBackground = PixelRect{5, 48, half, vb}.Ordered();
     out.rearBackground = PixelRect{half, 48, right, vb}.Ordered();
     out.positionSlider = Sized(5, vb, right - 5, 20);
-    int y = vb + 25;
+    out.recordingBar = Sized(5, vb + 21, right - 5, kRecordingBarHeight);
+    int y = vb + 25 + kRecordingBarBand;
     if (state.gsensorEnabled) {
         out.gsensorCurve = PixelRect{5, y, right, y + gh}.Ordered();
         out.curveShown = true;

@@ -45,6 +45,7 @@ struct MainWindowLayout {
     PixelRect frontBackground;
     PixelRect rearBackground;
     PixelRect positionSlider;
+    PixelRect recordingBar;     // the whole recording, right under the slider
     // With the curve off the curve is not moved (it is hidden): curveShown is false.
     PixelRect gsensorCurve;
     bool curveShown = false;

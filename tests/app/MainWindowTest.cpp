@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 // Offscreen the viewer has no video (libVLC needs X11) and shows no warning for it; the window
@@ -152,10 +153,12 @@ TEST(MainWindow, AboutBoxShowsItsTextsAndAKeyTableInTheDarkPalette)
         EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << text.toStdString();
     EXPECT_EQ(headers, (QStringList{QString::fromStdString(LoadAppString(227)),
                                     QString::fromStdString(LoadAppString(228))}));
-    ASSERT_EQ(actions.size(), 8);
-    for (int row = 0; row < 8; ++row)
-        EXPECT_EQ(actions[row].toStdString(), LoadAppString(217 + row)) << row;
+    const int actionIds[] = {217, 218, 294, 219, 220, 221, 222, 223, 224};
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(actionIds)));
+    for (qsizetype row = 0; row < actions.size(); ++row)
+        EXPECT_EQ(actions[row].toStdString(), LoadAppString(actionIds[row])) << row;
     EXPECT_EQ(keys.first(), "Space");
+    EXPECT_TRUE(keys.contains("Shift+Left, Shift+Right"));
     EXPECT_TRUE(keys.contains("Ctrl+O"));
     EXPECT_TRUE(window.close());
 }

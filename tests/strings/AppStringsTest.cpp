@@ -26,7 +26,7 @@ std::vector<int> AllIds()
     for (int id = 250; id <= 259; ++id)
         ids.push_back(id);
     ids.push_back(270);
-    for (int id = 280; id <= 293; ++id)
+    for (int id = 280; id <= 294; ++id)
         ids.push_back(id);
     return ids;
 }

@@ -46,12 +46,13 @@ TEST(WindowLayout, DefaultsAt800x560)
         ROW(panelSplitterRect, 550, 48, 555, 496),
         ROW(mapSplitterRect, 555, 48, 795, 496),
         ROW(groupSplitterRect, 5, 366, 549, 371),
-        ROW(frontBackground, 5, 48, 272, 270),
-        ROW(rearBackground, 272, 48, 549, 270),
-        ROW(positionSlider, 5, 270, 549, 290),
+        ROW(frontBackground, 5, 48, 272, 258),
+        ROW(rearBackground, 272, 48, 549, 258),
+        ROW(positionSlider, 5, 258, 549, 278),
+        ROW(recordingBar, 5, 279, 549, 290),
         ROW(gsensorCurve, 5, 295, 549, 366),
         ROW(groupList, 5, 371, 549, 496),
-        ROW(progressPanel, 5, 240, 272, 270),
+        ROW(progressPanel, 5, 228, 272, 258),
         ROW(closeButton, 768, 2, 793, 27),
         ROW(maximizeButton, 741, 2, 766, 27),
         ROW(minimizeButton, 714, 2, 739, 27),
@@ -86,7 +87,8 @@ TEST(WindowLayout, At1280x720WithAndWithoutMapAndCurve)
 {
     ExpectRows(ComputeLayout(1280, 720, LayoutState{}), {
         ROW(mapView, 891, 48, 1275, 288), // 384 = 30 % of 1280 wide
-        ROW(frontBackground, 5, 48, 440, 430),
+        ROW(frontBackground, 5, 48, 440, 418),
+        ROW(recordingBar, 5, 439, 885, 450),
         ROW(gsensorCurve, 5, 455, 885, 526),
         ROW(gpsIndicator, 387, 11, 416, 37), // the top band at its template places
         ROW(compass, 476, 8, 508, 40),
@@ -113,8 +115,9 @@ TEST(WindowLayout, CurveOffGrowsTheVideosAndTheGroupList)
     LayoutState state;
     state.gsensorEnabled = false;
     ExpectRows(ComputeLayout(800, 560, state), {
-        ROW(frontBackground, 5, 48, 272, 341),
-        ROW(positionSlider, 5, 341, 549, 361),
+        ROW(frontBackground, 5, 48, 272, 329),
+        ROW(positionSlider, 5, 329, 549, 349),
+        ROW(recordingBar, 5, 350, 549, 361),
         ROW(groupList, 5, 366, 549, 496), // 130 = 120 + 10 high; 125 with the curve
         ROW(groupSplitterRect, 5, 361, 549, 366),
     });
@@ -134,16 +137,17 @@ TEST(WindowLayout, SplittersStopAtTheirLimits)
         {"map dragged to the bottom: H - 127", 0.3, 552, 120,
          {ROW(mapView, 555, 48, 795, 481), ROW(fileList, 555, 486, 795, 496)}},
         {"group list dragged to the bottom: 20", 0.3, 240, -114,
-         {ROW(frontBackground, 5, 48, 272, 370), ROW(groupList, 5, 471, 549, 496)}},
-        {"group list dragged to the top: H - 152 - gh", 0.3, 240, 486,
-         {ROW(frontBackground, 5, 48, 272, 53), ROW(gsensorCurve, 5, 78, 549, 149)}},
+         {ROW(frontBackground, 5, 48, 272, 358), ROW(groupList, 5, 471, 549, 496)}},
+        {"group list dragged to the top: H - 164 - gh", 0.3, 240, 486,
+         {ROW(frontBackground, 5, 48, 272, 53), ROW(recordingBar, 5, 74, 549, 85),
+          ROW(gsensorCurve, 5, 90, 549, 161)}},
         {"right column dragged to the right edge: 20 wide", 0.0, 240, 120,
          {ROW(mapView, 775, 48, 795, 288), ROW(panelSplitterRect, 770, 48, 775, 496),
-          ROW(frontBackground, 5, 48, 382, 270), ROW(rearBackground, 382, 48, 769, 270)}},
+          ROW(frontBackground, 5, 48, 382, 258), ROW(rearBackground, 382, 48, 769, 258)}},
         {"right column dragged to the left edge: W - 20 wide, videos empty", 1.0, 240, 120,
          {ROW(mapView, 15, 48, 795, 288), ROW(panelSplitterRect, 10, 48, 15, 496),
-          ROW(frontBackground, 5, 48, 5, 270), ROW(rearBackground, 2, 48, 9, 270),
-          ROW(positionSlider, 5, 270, 9, 290), ROW(progressPanel, 5, 240, 5, 270)}},
+          ROW(frontBackground, 5, 48, 5, 258), ROW(rearBackground, 2, 48, 9, 258),
+          ROW(positionSlider, 5, 258, 9, 278), ROW(progressPanel, 5, 228, 5, 258)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +198,36 @@ TEST(WindowLayout, TopBandControlsNeverOverlap)
     }
 }
 
+// The recording bar lies right under the slider, as wide, and clear of the videos, the slider,
+// the curve and the group list, whatever the splitters and switches.
+TEST(WindowLayout, RecordingBarSitsUnderTheSliderClearOfItsNeighbours)
+{
+    for (const int height : {560, 720, 1080}) {
+        for (const bool curve : {true, false}) {
+            for (const int groupList : {-100, 120, 2000}) {
+                LayoutState state;
+                state.gsensorEnabled = curve;
+                state.groupListHeight = groupList;
+                const MainWindowLayout l = ComputeLayout(1280, height, state);
+                SCOPED_TRACE(testing::Message() << height << " " << curve << " " << groupList);
+                EXPECT_EQ(l.recordingBar.Height(), 11);
+                EXPECT_EQ(l.recordingBar.left, l.positionSlider.left);
+                EXPECT_EQ(l.recordingBar.right, l.positionSlider.right);
+                EXPECT_EQ(l.recordingBar.top, l.positionSlider.bottom + 1);
+                for (const PixelRect& other : {l.frontBackground, l.rearBackground,
+                                               l.positionSlider, l.groupList, l.progressPanel,
+                                               l.groupSplitterRect}) {
+                    EXPECT_FALSE(Overlap(l.recordingBar, other)) << other;
+                }
+                if (curve) {
+                    EXPECT_FALSE(Overlap(l.recordingBar, l.gsensorCurve));
+                }
+                EXPECT_GE(l.frontBackground.Height(), 5);
+            }
+        }
+    }
+}
+
 // The map and file list column: 240 pixels or 30 % of the width until the panel splitter is
 // dragged, then the dragged share of the width, within the 20-pixel stops.
 TEST(WindowLayout, RightColumnWidth)
@@ -238,6 +272,7 @@ TEST(WindowLayout, FullViewMovesOnlyTheVideoBackgrounds)
     ExpectRows(layout, {
         ROW(frontBackground, -120, -40, 1800, 1040),
         ROW(rearBackground, -120, -40, 1800, 1040),
+        ROW(recordingBar, 0, 0, 0, 0),
         ROW(mapSplitterRect, 555, 48, 795, 496),
         ROW(closeButton, 0, 0, 0, 0),
         ROW(groupSplitterRect, 0, 0, 0, 0),

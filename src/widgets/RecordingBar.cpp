@@ -1,0 +1,110 @@
+#include "widgets/RecordingBar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kTrough(0, 0, 0);
+const QColor kTick(210, 210, 210);
+const QColor kMarker(250, 250, 250);
+
+bool SameRecording(const RecordingTrack& a, const RecordingTrack& b)
+{
+    return a.group == b.group && a.clips == b.clips && a.totalSeconds == b.totalSeconds &&
+           a.points.size() == b.points.size() && a.startTime == b.startTime;
+}
+
+} // namespace
+
+CRecordingBar::CRecordingBar(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CRecordingBar::ShowRecording(const RecordingTrack& track)
+{
+    if (SameRecording(track, track_))
+        return;
+    track_ = track;
+    plan_ = PlanRecordingBar(track_, width());
+    update();
+}
+
+void CRecordingBar::ShowPlayOffset(double seconds)
+{
+    if (dragging_)
+        return;
+    const int before = RecordingBarX(playOffset_, track_.totalSeconds, width());
+    playOffset_ = seconds;
+    if (RecordingBarX(playOffset_, track_.totalSeconds, width()) != before)
+        update();
+}
+
+void CRecordingBar::SetSeekHandler(std::function<void(double)> handler)
+{
+    onSeek_ = std::move(handler);
+}
+
+void CRecordingBar::resizeEvent(QResizeEvent*)
+{
+    plan_ = PlanRecordingBar(track_, width());
+}
+
+// Black trough; the speed strip between a one-pixel top and bottom margin; a tick is a dark
+// gap through the strip with light ends; the marker is a light line with dark sides.
+void CRecordingBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kTrough);
+    if (plan_.columns.empty())
+        return;
+    const int h = height();
+    for (size_t x = 0; x < plan_.columns.size(); ++x)
+        painter.fillRect(static_cast<int>(x), 1, 1, h - 2, QColor::fromRgb(plan_.columns[x]));
+    for (const int x : plan_.ticks) {
+        painter.fillRect(x, 0, 1, h, kTrough);
+        painter.fillRect(x, 0, 1, 2, kTick);
+        painter.fillRect(x, h - 2, 1, 2, kTick);
+    }
+    const int marker = RecordingBarX(playOffset_, track_.totalSeconds, width());
+    painter.fillRect(marker - 2, 0, 5, h, kTrough);
+    painter.fillRect(marker - 1, 0, 3, h, kMarker);
+}
+
+void CRecordingBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || track_.totalSeconds <= 0)
+        return;
+    dragging_ = true;
+    SeekToPointer(event->position().toPoint().x());
+}
+
+void CRecordingBar::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return;
+    const int x = event->position().toPoint().x();
+    if (RecordingBarOffset(x, track_.totalSeconds, width()) != playOffset_)
+        SeekToPointer(x);
+}
+
+void CRecordingBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!dragging_ || event->button() != Qt::LeftButton)
+        return;
+    dragging_ = false;
+    const int x = event->position().toPoint().x();
+    if (RecordingBarOffset(x, track_.totalSeconds, width()) != playOffset_)
+        SeekToPointer(x);
+}
+
+void CRecordingBar::SeekToPointer(int x)
+{
+    const double offset = RecordingBarOffset(x, track_.totalSeconds, width());
+    playOffset_ = offset;
+    update();
+    if (onSeek_)
+        onSeek_(offset);
+}

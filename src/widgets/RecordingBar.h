@@ -1,0 +1,41 @@
+#pragma once
+
+#include "library/RecordingBarPlan.h"
+#include "library/RecordingTrack.h"
+
+#include <QWidget>
+
+#include <functional>
+
+// The thin bar under the position slider: the whole recording of the current clip, coloured by
+// the speed driven, its clip boundaries as ticks and the play position as a light marker. A
+// press or a drag asks for the offset under the pointer through the seek handler.
+class CRecordingBar : public QWidget {
+public:
+    explicit CRecordingBar(QWidget* parent = nullptr);
+
+    // The recording shown; the same recording again changes nothing.
+    void ShowRecording(const RecordingTrack& track);
+    // The play position on the recording's timeline, in seconds (kept while the user drags).
+    void ShowPlayOffset(double seconds);
+    void SetSeekHandler(std::function<void(double offsetSeconds)> handler);
+
+    double TotalSeconds() const { return track_.totalSeconds; }
+    double PlayOffset() const { return playOffset_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SeekToPointer(int x);
+
+    RecordingTrack track_;
+    RecordingBarPlan plan_;
+    double playOffset_ = 0;
+    bool dragging_ = false;
+    std::function<void(double)> onSeek_;
+};
