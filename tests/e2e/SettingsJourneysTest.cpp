@@ -242,7 +242,10 @@ TEST_F(Settings, ALoadedMapPageShowsRouteAndMarkerWhilePaused)
         const QVariantList driven = state.value("driven").toList();
         const QPointF centre = Point(state.value("center"));
         const QPointF drivenEnd = Point(driven.value(driven.size() - 1));
-        EXPECT_TRUE(centre == marker && drivenEnd == marker)
+        // The map pans to the marker in whole pixels after fitting the route: the centre lies
+        // within a pixel (well under 1e-4 degrees at these zooms) of the marker.
+        const QPointF off = centre - marker;
+        EXPECT_TRUE(std::abs(off.x()) < 1e-4 && std::abs(off.y()) < 1e-4 && drivenEnd == marker)
             << page << ": marker " << marker.x() << "," << marker.y() << ", centre " << centre.x()
             << "," << centre.y() << ", end of the driven part " << drivenEnd.x() << ","
             << drivenEnd.y();
@@ -280,8 +283,8 @@ TEST_F(Settings, TheWindowStartsWhereItWasClosed)
 
     Start();
     EXPECT_EQ(Window().geometry(), medium);
-    // Laid out for that size: the map column at the right edge.
-    EXPECT_EQ(Window().MapView()->x(), 1680 - 245);
+    // Laid out for that size: the map column, 30 % of the width, at the right edge.
+    EXPECT_EQ(Window().MapView()->x(), 1680 - 504 - 5);
 }
 
 } // namespace
