@@ -22,7 +22,8 @@ constexpr std::int64_t kKeySeekMs = 5000;
 // Shift+arrows: across clip boundaries, on the recording's timeline.
 constexpr std::int64_t kRecordingKeySeekMs = 30000;
 
-// Keys a focused list uses itself: moving between rows, and Space ticking a group's check box.
+// Keys a focused list uses itself: moving between rows, and Space ticking a group's check box
+// (the keyboard's only way to tick one). Left and Right seek, as everywhere in the window.
 bool IsListKey(int key, bool groups)
 {
     switch (key) {
@@ -30,8 +31,6 @@ bool IsListKey(int key, bool groups)
         return groups;
     case Qt::Key_Up:
     case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Home:

@@ -164,4 +164,13 @@ TEST_F(ControlAccess, EnterPressesTheFocusedButtonAndWindowKeysKeepTheirMeaning)
     Press(Qt::Key_M);
     EXPECT_TRUE(c().sound->AltShown());
     EXPECT_EQ(QApplication::focusWidget(), c().volume);
+
+    // On a focused list Right seeks as well (paused, so the time stands still).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().Playback().SeekTargetMs() == 0; },
+                                kWindowTimeoutMs));
+    c().fileList->setFocus(Qt::TabFocusReason);
+    const std::int64_t paused = window().FrontPlayer().GetTime();
+    Press(Qt::Key_Right);
+    EXPECT_EQ(window().Playback().SeekTargetMs(), paused + 5000);
+    EXPECT_EQ(QApplication::focusWidget(), c().fileList);
 }
