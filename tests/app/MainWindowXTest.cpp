@@ -294,15 +294,16 @@ TEST(ScaleFactorTwo, NativePanesCoverTheirFittedRectangles)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.VideoPanesReady(); }, kTimeoutMs));
-    EXPECT_EQ(window.Controls().frontVideo->geometry(), QRect(QPoint(7, 50), QPoint(269, 267)))
+    EXPECT_EQ(window.Controls().frontVideo->geometry(), QRect(QPoint(7, 50), QPoint(269, 255)))
         << "the panes fill their backgrounds before any clip";
     window.OpenAtStart(SourceKind::File, (DemoCardMaster() / "DCIM/MOVIE/MOVI0001F.MOV").string());
     CVideoStatic* front = window.Controls().frontVideo;
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Library().CurrentClip() == 0; }, kTimeoutMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return front->isVisible(); }, kTimeoutMs));
-    // A 640 x 360 clip at 800 x 560: the front pane is (7,85)-(270,232) in logical pixels.
-    EXPECT_EQ(front->geometry(), QRect(QPoint(7, 85), QPoint(269, 231)));
-    EXPECT_EQ(NativeGeometry(front->winId()), QRect(14, 170, 526, 294));
+    // A 640 x 360 clip at 800 x 560 (the recording bar under the slider takes 12 px from the
+    // videos): the front pane is (7,79)-(270,226) in logical pixels.
+    EXPECT_EQ(front->geometry(), QRect(QPoint(7, 79), QPoint(269, 225)));
+    EXPECT_EQ(NativeGeometry(front->winId()), QRect(14, 158, 526, 294));
     CVideoStatic* rear = window.Controls().rearVideo;
     EXPECT_EQ(NativeGeometry(rear->winId()),
               QRect(rear->x() * 2, rear->y() * 2, rear->width() * 2, rear->height() * 2));
