@@ -118,8 +118,9 @@ void CQorDlg::ReleasePlayers()
     playback_.reset();
 }
 
-// The window disappears at once; the players stop on the next turn of the event loop (or in the
-// destructor, when the loop has ended first), while the window object still exists.
+// Both players stop (one after the other) while the window object exists, then the window goes.
+// Hiding it first, with the players still drawing, crashed now and then inside the software GL
+// driver as the video outputs were torn down.
 void CQorDlg::closeEvent(QCloseEvent* event)
 {
     fileCommands_.AbandonWork();
@@ -127,6 +128,6 @@ void CQorDlg::closeEvent(QCloseEvent* event)
     CAppSettings::Instance().WriteWindowRect(
         {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
     event->accept();
+    ReleasePlayers();
     hide();
-    QTimer::singleShot(0, this, [this] { ReleasePlayers(); });
 }

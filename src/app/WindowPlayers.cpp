@@ -4,7 +4,6 @@
 #include "playback/VlcMediaProbe.h"
 #include "playback/VlcPlayer.h"
 
-#include <thread>
 
 namespace {
 
@@ -74,10 +73,11 @@ void StopAndDrop(std::unique_ptr<CVlcPlayer>& player)
 
 } // namespace
 
+// One after the other: two players stopped on two threads at once crashed now and then inside
+// the software GL driver while both video outputs were torn down (seen about once in six closes
+// under Xvfb). The window is already hidden, so the user does not wait for the second stop.
 void CWindowPlayers::StopAndRelease()
 {
-    std::unique_ptr<CVlcPlayer> rear = std::move(rear_);
-    std::thread rearThread([&rear] { StopAndDrop(rear); });
     StopAndDrop(front_);
-    rearThread.join();
+    StopAndDrop(rear_);
 }

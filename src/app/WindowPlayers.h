@@ -32,9 +32,9 @@ public:
     void Prepare(const std::function<void()>& warn);
     // The native windows the players draw into.
     void Attach(NativeWindow front, NativeWindow rear);
-    // Both players stopped and then released, the two at the same time (a stop waits for
-    // libVLC's threads). Each Stopped event is posted from the thread that stops; released
-    // players raise no more events.
+    // Both players stopped and then released, one after the other (a stop waits for libVLC's
+    // threads). Each Stopped event is posted from the thread that stops; released players raise
+    // no more events.
     void StopAndRelease();
 
 private:

@@ -1,5 +1,7 @@
-// Closing while both videos play: the window leaves the screen at once, and only then are the
-// players stopped and released, while the window object still exists.
+// Closing while both videos play: both players are stopped and released while the window object
+// still exists, and the window leaves the screen, all within the hang guard. (The players stop
+// before the window is hidden: stopped after, their GL video outputs crashed now and then inside
+// the software GL driver.)
 #include "e2e/ViewerJourney.h"
 #include "widgets/GdipButton.h"
 
@@ -60,7 +62,7 @@ bool MappedOnServer(unsigned long window)
     return mapped;
 }
 
-TEST_F(Closing, TheWindowIsHiddenBeforeThePlayersStopAndTheyAreReleasedSoonAfter)
+TEST_F(Closing, ThePlayersAreReleasedAndTheWindowLeavesTheScreenWithoutAHang)
 {
     CQorDlg& window = Start();
     OpenCardFromDialog();
@@ -73,16 +75,12 @@ TEST_F(Closing, TheWindowIsHiddenBeforeThePlayersStopAndTheyAreReleasedSoonAfter
 
     HangGuard guard(std::chrono::seconds(10), "closing the playing window");
     Click(Controls().close);
-    // The close has returned: the window is off the screen, the server knows it, and both
-    // players have not been stopped yet.
+    // The close has returned: both players are released, the window object is still there, and
+    // the window is off the screen as the server knows it.
+    EXPECT_TRUE(window.PlayersReleased());
+    EXPECT_TRUE(alive);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(MappedOnServer(id));
-    ASSERT_FALSE(window.PlayersReleased());
-    EXPECT_TRUE(window.FrontPlayer().IsPlaying());
-    EXPECT_TRUE(window.RearPlayer().IsPlaying());
-    // Then both go, the window object still there.
-    EXPECT_TRUE(WaitFor([&] { return window.PlayersReleased(); }, 10000));
-    EXPECT_TRUE(alive);
 }
 
 } // namespace
