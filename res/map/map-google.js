@@ -56,16 +56,16 @@ function GoogleMapView(element, options) {
         map.fitBounds(bounds);
     };
     // The speed scale is drawn by the page's own element over the map.
-    this.showLegend = function (spec) {
+    this.showLegend = function (scale) {
         if (legend) {
             legend.parentNode.removeChild(legend);
             legend = null;
         }
-        if (!spec)
+        if (!scale)
             return;
         legend = document.createElement("div");
         legend.style.cssText = "position:absolute;left:8px;bottom:20px;z-index:1000";
-        legend.innerHTML = speedLegendHtml(spec);
+        legend.innerHTML = speedLegendHtml(scale);
         element.appendChild(legend);
     };
 

@@ -56,17 +56,17 @@ function LeafletMapView(element, options) {
     this.fitPoints = function (points) {
         map.fitBounds(L.latLngBounds(points), { padding: [12, 12], animate: false, maxZoom: 17 });
     };
-    this.showLegend = function (spec) {
+    this.showLegend = function (scale) {
         if (legend) {
             legend.remove();
             legend = null;
         }
-        if (!spec)
+        if (!scale)
             return;
         legend = L.control({ position: "bottomleft" });
         legend.onAdd = function () {
             var div = L.DomUtil.create("div");
-            div.innerHTML = speedLegendHtml(spec);
+            div.innerHTML = speedLegendHtml(scale);
             return div;
         };
         legend.addTo(map);

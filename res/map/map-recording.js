@@ -15,20 +15,20 @@ function speedColour(kmh) {
 
 // The speed scale as a small dark strip: one coloured cell per speed step, each titled with its
 // range, and the scale's ends in unit ("km/h" or "mph") below.
-function speedLegendHtml(spec) {
-    var factor = spec.unit === "mph" ? 1 / 1.609344 : 1;
-    var last = Math.round(spec.steps[spec.steps.length - 1] * factor);
-    var cells = spec.colours.map(function (colour, i) {
-        var from = i === 0 ? 0 : Math.round(spec.steps[i - 1] * factor);
-        var range = i < spec.steps.length ? from + "\u2013" + Math.round(spec.steps[i] * factor)
+function speedLegendHtml(scale) {
+    var factor = scale.unit === "mph" ? 1 / 1.609344 : 1;
+    var last = Math.round(scale.steps[scale.steps.length - 1] * factor);
+    var cells = scale.colours.map(function (colour, i) {
+        var from = i === 0 ? 0 : Math.round(scale.steps[i - 1] * factor);
+        var range = i < scale.steps.length ? from + "\u2013" + Math.round(scale.steps[i] * factor)
                                            : "\u2265 " + from;
-        return '<span title="' + range + " " + spec.unit + '" style="display:inline-block;' +
+        return '<span title="' + range + " " + scale.unit + '" style="display:inline-block;' +
                'width:12px;height:6px;background:' + colour + '"></span>';
     });
     return '<div class="velmor-legend" style="background:rgba(30,30,30,0.75);color:#eee;' +
            'font:10px sans-serif;padding:2px 4px;border-radius:3px;line-height:11px">' +
            '<div>' + cells.join("") + '</div><div style="display:flex;justify-content:space-between">' +
-           '<span>0</span><span>' + last + "+ " + spec.unit + '</span></div></div>';
+           '<span>0</span><span>' + last + "+ " + scale.unit + '</span></div></div>';
 }
 
 function RecordingRoute(view, convert) {

@@ -145,7 +145,6 @@ private:
     void FillLists();
     void ClearListViews();
     void SetHighlights(bool on, bool scroll);
-    int64_t GpsIndexOf(int64_t playTimeMs) const;
     RecordingTrack RecordingOfClip(int index) const;
     void ShowRecordingRoute(int index);
     void ForgetBlocks();

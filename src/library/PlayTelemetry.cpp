@@ -55,11 +55,6 @@ void ShowTelemetryOn(const TelemetryAt& at, const TelemetryWidgets& widgets)
         widgets.map->ShowPosition(marker->latitude, marker->longitude);
 }
 
-int64_t CClipLibrary::GpsIndexOf(int64_t playTimeMs) const
-{
-    return GpsIndexAt(playTimeMs, static_cast<uint8_t>(gpsRate_));
-}
-
 LoadedTelemetry CClipLibrary::Telemetry() const
 {
     return {gpsBlock_, gpsRate_, !gsensorBlock_.empty()};
