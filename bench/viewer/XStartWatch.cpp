@@ -4,7 +4,7 @@
 // process started while it plays. Prints one line of figures. See README.md.
 //
 //   velmor-bench-xwatch [--area X,Y,W,H] [--play SECONDS] [--settle SECONDS] [--side-by-side]
-//                       [--timeout SECONDS] -- COMMAND [ARG...] [--and COMMAND [ARG...]]...
+//                       [--gap TAIL_MS] [--timeout SECONDS] -- COMMAND [ARG...] [--and ...]...
 //
 // --area    where the video shows, relative to the first window (default: the whole window)
 // --play    after the first frame, let the programs run this long, then end them (default 0:
@@ -13,6 +13,9 @@
 //           (default 0: from the first frame)
 // --side-by-side  move every new top-level window to the right of the one before, so that the
 //           windows of several programs do not cover each other (there is no window manager)
+// --gap     the clip-to-clip gap of two clips (make_gap_clips.py): the first ends with TAIL_MS of
+//           plain red, the second starts plain blue. Watches the area until blue follows red,
+//           then ends the programs; gap_ms = first blue - first red - TAIL_MS
 // The programs are ended with SIGTERM (SIGKILL 5 s later); this process adopts their orphaned
 // children (a child subreaper), so the CPU and memory of every descendant are counted.
 //
@@ -53,6 +56,7 @@ struct Options {
     double playSeconds = 0;
     double settleSeconds = 0;
     bool sideBySide = false;
+    double gapTailMs = 0; // 0: no gap watch
     double timeoutSeconds = 60;
     std::vector<std::vector<std::string>> commands;
 };
@@ -60,6 +64,7 @@ struct Options {
 int Usage()
 {
     std::fprintf(stderr, "usage: velmor-bench-xwatch [--area X,Y,W,H] [--play SECONDS] "
+                         "[--settle SECONDS] [--side-by-side] [--gap TAIL_MS] "
                          "[--timeout SECONDS] -- COMMAND [ARG...] [--and COMMAND [ARG...]]...\n");
     return 2;
 }
@@ -84,6 +89,8 @@ bool ParseOptions(int argc, char* argv[], Options& o)
             o.playSeconds = std::atof(argv[++i]);
         } else if (arg == "--settle") {
             o.settleSeconds = std::atof(argv[++i]);
+        } else if (arg == "--gap") {
+            o.gapTailMs = std::atof(argv[++i]);
         } else if (arg == "--timeout") {
             o.timeoutSeconds = std::atof(argv[++i]);
         } else {
@@ -252,12 +259,13 @@ void PlaceNewWindows(Display* display, const std::set<Window>& before, std::vect
         XSync(display, False);
 }
 
-// True when at least a quarter of the area's pixels are saturated colour (the test patterns).
-bool ShowsVideo(Display* display, Window window, const Options& o)
+// The pixels of the area (every 4th in both directions) as 0xRRGGBB; empty when the window is
+// not viewable.
+std::vector<unsigned long> AreaPixels(Display* display, Window window, const Options& o)
 {
     XWindowAttributes a;
     if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable)
-        return false;
+        return {};
     int x = a.x, y = a.y, w = a.width, h = a.height;
     if (o.areaW > 0) {
         x += o.areaX, y += o.areaY, w = o.areaW, h = o.areaH;
@@ -267,24 +275,54 @@ bool ShowsVideo(Display* display, Window window, const Options& o)
     w = std::min(w, screenW - x);
     h = std::min(h, screenH - y);
     if (w <= 0 || h <= 0)
-        return false;
+        return {};
     XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(w),
                               static_cast<unsigned>(h), AllPlanes, ZPixmap);
     if (!image)
-        return false;
-    long colourful = 0, sampled = 0;
+        return {};
+    std::vector<unsigned long> pixels;
     for (int py = 0; py < h; py += 4) {
-        for (int px = 0; px < w; px += 4) {
-            const unsigned long p = XGetPixel(image, px, py);
-            const int r = static_cast<int>((p >> 16) & 0xff), g = static_cast<int>((p >> 8) & 0xff),
-                      b = static_cast<int>(p & 0xff);
-            const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
-            colourful += hi > 100 && (hi - lo) * 2 > hi;
-            ++sampled;
-        }
+        for (int px = 0; px < w; px += 4)
+            pixels.push_back(XGetPixel(image, px, py) & 0xffffff);
     }
     XDestroyImage(image);
-    return colourful * 4 >= sampled;
+    return pixels;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb Channels(unsigned long p)
+{
+    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+            static_cast<int>(p & 0xff)};
+}
+
+// True when at least a quarter of the area's pixels are saturated colour (the test patterns).
+bool ShowsVideo(const std::vector<unsigned long>& pixels)
+{
+    const long colourful = std::count_if(pixels.begin(), pixels.end(), [](unsigned long p) {
+        const Rgb c = Channels(p);
+        const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+        return hi > 100 && (hi - lo) * 2 > hi;
+    });
+    return !pixels.empty() && colourful * 4 >= static_cast<long>(pixels.size());
+}
+
+// 'r' or 'b' when at least nine tenths of the area are plain red or plain blue, else 0.
+char PlainColour(const std::vector<unsigned long>& pixels)
+{
+    long red = 0, blue = 0;
+    for (unsigned long p : pixels) {
+        const Rgb c = Channels(p);
+        red += c.r > 160 && c.g < 80 && c.b < 80;
+        blue += c.b > 160 && c.r < 80 && c.g < 80;
+    }
+    const long enough = static_cast<long>(pixels.size()) * 9 / 10;
+    if (pixels.empty())
+        return 0;
+    return red >= enough ? 'r' : blue >= enough ? 'b' : 0;
 }
 
 // A window may go between two requests about it: such errors only mean "not this one".
@@ -321,7 +359,7 @@ int main(int argc, char* argv[])
 
     Window window = 0;
     std::vector<Window> placed;
-    double windowMs = -1, frameMs = -1;
+    double windowMs = -1, frameMs = -1, redMs = -1, blueMs = -1;
     double startCpu = -1, steadyFromCpu = -1, steadyToCpu = -1, steadySeconds = 0;
     long peakKiB = 0;
     double steadyKiBSum = 0;
@@ -342,12 +380,27 @@ int main(int argc, char* argv[])
                 PlaceNewWindows(display, before, placed);
             if (!window && (window = NewWindow(display, before)))
                 windowMs = Ms(start, now);
-            if (window && frameMs < 0 && ShowsVideo(display, window, o)) {
+            const std::vector<unsigned long> pixels =
+                window ? AreaPixels(display, window, o) : std::vector<unsigned long>{};
+            if (window && frameMs < 0 && ShowsVideo(pixels)) {
                 const Clock::time_point frame = Clock::now();
                 frameMs = Ms(start, frame);
                 startCpu = CpuSecondsSoFar();
-                endAt = std::min(endAt, frame + seconds(o.playSeconds));
+                if (o.gapTailMs <= 0)
+                    endAt = std::min(endAt, frame + seconds(o.playSeconds));
                 steadyFrom = frame + seconds(o.settleSeconds);
+            }
+            // A player may open a new window for the next clip: the watch moves to it.
+            if (o.gapTailMs > 0 && window && pixels.empty())
+                window = NewWindow(display, before);
+            if (o.gapTailMs > 0 && window) {
+                const char plain = PlainColour(pixels);
+                if (plain == 'r' && redMs < 0)
+                    redMs = Ms(start, now);
+                if (plain == 'b' && redMs >= 0 && blueMs < 0) {
+                    blueMs = Ms(start, now);
+                    endAt = now;
+                }
             }
             if (steadyFromCpu < 0 && now >= steadyFrom && now < endAt) {
                 steadyFromCpu = CpuSecondsSoFar();
@@ -394,7 +447,8 @@ int main(int argc, char* argv[])
                 break;
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(window && frameMs < 0 ? 2 : 5));
+        const bool watching = window && (frameMs < 0 || o.gapTailMs > 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(watching ? 2 : 5));
     }
 done:
     rusage usage{};
@@ -402,10 +456,17 @@ done:
     const double user = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6;
     const double sys = usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
     std::printf("window_ms %.0f frame_ms %.0f start_cpu_s %.2f steady_cpu_s %.2f steady_s %.2f "
-                "cpu_s %.2f user_s %.2f sys_s %.2f peak_pss_mib %.1f steady_pss_mib %.1f\n",
+                "cpu_s %.2f user_s %.2f sys_s %.2f peak_pss_mib %.1f steady_pss_mib %.1f",
                 windowMs, frameMs, startCpu, steadyToCpu < 0 ? -1 : steadyToCpu - steadyFromCpu,
                 steadySeconds, user + sys, user, sys, peakKiB / 1024.0,
                 steadySamples ? steadyKiBSum / steadySamples / 1024.0 : -1);
+    if (o.gapTailMs > 0) {
+        std::printf(" red_ms %.0f blue_ms %.0f gap_ms %.0f", redMs, blueMs,
+                    blueMs < 0 ? -1 : blueMs - redMs - o.gapTailMs);
+    }
+    std::printf("\n");
     XCloseDisplay(display);
+    if (o.gapTailMs > 0)
+        return blueMs < 0 ? 1 : 0;
     return frameMs < 0 ? 1 : 0;
 }
