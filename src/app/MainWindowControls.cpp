@@ -8,6 +8,7 @@
 #include "widgets/PngCompassStatic.h"
 #include "widgets/PngStatic.h"
 #include "widgets/RecordingBar.h"
+#include "widgets/RecordingFiguresPanel.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/StatusBoardStatic.h"
 #include "widgets/VideoSlider.h"
@@ -95,6 +96,7 @@ MainWindowControls CreateMainWindowControls(QWidget& window, std::function<void(
     c.fileList = Make<CQorFileListCtrl>(window, 1027);
     c.slider = Make<CVideoSlider>(window, 1008);
     c.recordingBar = Make<CRecordingBar>(window, 1070);
+    c.figures = Make<CRecordingFiguresPanel>(window, 1071);
     c.volume = Make<CMySliderControl>(window, 1019);
     c.gps = Make<CPngStatic>(window, 1010);
     c.logo = Make<CPngStatic>(window, 1050);
@@ -140,7 +142,7 @@ void PlaceControls(const MainWindowControls& c, const MainWindowLayout& l)
         {c.large, l.largeButton}, {c.fileList, l.fileList},
         {c.frontBg, l.frontBackground}, {c.rearBg, l.rearBackground},
         {c.slider, l.positionSlider}, {c.recordingBar, l.recordingBar},
-        {c.groupList, l.groupList},
+        {c.groupList, l.groupList}, {c.figures, l.figuresPanel},
         {c.board, l.progressPanel}, {c.open, l.openButton},
         {c.snapshot, l.snapshotButton}, {c.saveAs, l.saveAsButton},
         {c.del, l.deleteButton}, {c.config, l.configButton},
@@ -166,7 +168,7 @@ void ShowPanelControls(const MainWindowControls& c, bool show)
     QWidget* const controls[] = {
         c.play, c.stop, c.slower, c.faster, c.config, c.del, c.saveAs, c.snapshot,
         c.open, c.loop, c.kml, c.map, c.gsensor, c.unlock, c.slider,
-        c.recordingBar,        c.volume, c.gps, c.close, c.maximise, c.minimise, c.about, c.sound,
+        c.recordingBar, c.figures, c.volume, c.gps, c.close, c.maximise, c.minimise, c.about, c.sound,
         c.groupList, c.fileList, c.compass, c.speed, c.small, c.medium, c.large};
     for (QWidget* control : controls) {
         if (control)

@@ -10,6 +10,7 @@ class CPngStatic;
 class CQorFileListCtrl;
 class CQorGroupListCtrl;
 class CRecordingBar;
+class CRecordingFiguresPanel;
 class CSpeedLabelStatic;
 class CStatusBoardStatic;
 class CVideoSlider;
@@ -36,6 +37,7 @@ struct MainWindowControls {
     CGSensorCtrl* curve = nullptr;      // 1003
     CVideoSlider* slider = nullptr;     // 1008
     CRecordingBar* recordingBar = nullptr; // 1070: the current recording under the slider
+    CRecordingFiguresPanel* figures = nullptr; // 1071: its figures, above the file list
     CMySliderControl* volume = nullptr; // 1019
     CPngStatic* gps = nullptr;          // 1010
     CPngStatic* logo = nullptr;         // 1050

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandTable.h"
+#include "app/FiguresWork.h"
 #include "app/FileCommands.h"
 #include "app/MainWindowControls.h"
 #include "app/MapPane.h"
@@ -49,6 +50,7 @@ public:
     // ILibraryOwner
     IStatusBoard* StatusBoard() override;
     bool ConfirmOverwrite(const std::string& path) override;
+    void ListsFilled() override { figuresWork_.Restart(); }
 
     const MainWindowControls& Controls() const { return c_; }
     CPlaybackControl& Playback() { return *playback_; }
@@ -61,6 +63,8 @@ public:
     bool PlayersReleased() const { return players_.Released(); }
     // True while a copy runs on its own thread (the file commands refuse then).
     bool FileWorkRunning() const { return fileCommands_.Busy(); }
+    // True while the recordings' figures are worked out on their own thread.
+    bool FiguresWorkRunning() const { return figuresWork_.Running(); }
 
     // The frame modes and the panel switches, as the layout sees them.
     bool Maximized() const { return frame_.Modes().Maximized(); }
@@ -166,6 +170,8 @@ private:
     std::unique_ptr<CPlaybackControl> playback_;
     CWindowTimers timers_{this};
     CClipLibrary library_;
+    // Declared after the library it hands results to: its thread is joined first.
+    CFiguresWork figuresWork_{library_};
     CWindowPlayers players_;
     CMapPane map_;
     CVideoPanes panes_;

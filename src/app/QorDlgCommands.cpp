@@ -10,6 +10,7 @@
 #include "ui/QtTranslations.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/GSensorCtrl.h"
+#include "widgets/RecordingFiguresPanel.h"
 
 
 void CQorDlg::RegisterCommands()
@@ -88,6 +89,7 @@ void CQorDlg::OnLanguageChanged()
     InstallQtTranslations(CAppSettings::Instance().LanguageIndex());
     c_.groupList->RelabelColumns();
     c_.groupList->SetUnitKmh(c_.speed->UnitKmh()); // the figures' tooltips in the new language
+    c_.figures->SetUnitKmh(c_.speed->UnitKmh());
     c_.fileList->RelabelColumns();
     RegisterToolTips();
 }

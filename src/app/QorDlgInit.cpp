@@ -17,6 +17,7 @@
 #include "widgets/MySliderControl.h"
 #include "widgets/PngCompassStatic.h"
 #include "widgets/PngStatic.h"
+#include "widgets/RecordingFiguresPanel.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/StatusBoardStatic.h"
 #include "widgets/VideoSlider.h"
@@ -127,6 +128,7 @@ void CQorDlg::OnInitDialog()
     c_.fileList->InsertColumns();
 
     library_.Attach(c_.groupList, c_.fileList, c_.curve, map_.View(), this);
+    library_.SetFiguresView(c_.figures);
     c_.groupList->SetRouteSaver(
         [this](int group, RouteFormat format) { SaveRecordingRoute(*this, library_, group, format); });
     ApplyRouteStyle();

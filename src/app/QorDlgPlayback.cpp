@@ -10,6 +10,7 @@
 #include "widgets/MySliderControl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/RecordingBar.h"
+#include "widgets/RecordingFiguresPanel.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/VideoSlider.h"
 
@@ -101,6 +102,7 @@ void CQorDlg::ApplyRouteStyle()
     library_.SetRouteStyle(bySpeed ? RouteColour::BySpeed : RouteColour::Single,
                            c_.speed->UnitKmh() ? "km/h" : "mph");
     c_.groupList->SetUnitKmh(c_.speed->UnitKmh());
+    c_.figures->SetUnitKmh(c_.speed->UnitKmh());
 }
 
 // A loaded page starts empty: the current recording's route, the part driven up to the play

@@ -60,15 +60,12 @@ void CClipLibrary::BuildGroups()
 
 void CClipLibrary::FillLists()
 {
+    ForgetFigures();
     if (groupList_) {
         for (const ClipGroup& g : groups_) {
             const ClipInfo& first = clips_[static_cast<size_t>(g.firstClip)].info;
             groupList_->AddGroupRow(g.number, ResolutionName(first.width, first.height),
                                     g.totalDurationMs, g.totalBytes, g.lockFlags, first.startTime);
-        }
-        for (size_t g = 0; groupList_->ShowsGroupFigures() && g < groups_.size(); ++g) {
-            const int number = groups_[g].number;
-            groupList_->SetGroupFigures(number, ComputeRecordingFigures(GroupTrack(number)));
         }
     }
     if (fileList_) {
@@ -84,6 +81,8 @@ void CClipLibrary::FillLists()
         FindCurrentGroup();
         SetHighlights(true, true);
     }
+    if (owner_)
+        owner_->ListsFilled();
 }
 
 int CClipLibrary::FindCurrentGroup()

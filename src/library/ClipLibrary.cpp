@@ -27,6 +27,11 @@ void CClipLibrary::Clear()
     currentClip_ = -1;
     routeView_.Clear();
     ClearListViews();
+    ForgetFigures();
+    if (figuresView_)
+        figuresView_->ClearFigures();
+    if (owner_)
+        owner_->ListsFilled();
     if (gsensorCurve_)
         gsensorCurve_->ClearData();
 }
@@ -39,6 +44,7 @@ void CClipLibrary::Release()
     clips_ = {};
     groups_ = {};
     rows_ = {};
+    knownTracks_ = {};
 }
 
 void CClipLibrary::AddClip(ClipEntry entry)

@@ -4,6 +4,7 @@
 #include "library/ClipEntry.h"
 #include "library/FileOutcome.h"
 #include "library/FileSystem.h"
+#include "library/FiguresJob.h"
 #include "library/LibraryViews.h"
 #include "library/RecordingRouteView.h"
 #include "library/TelemetryAt.h"
@@ -27,6 +28,8 @@ public:
     // Loading
     void Attach(IGroupListView* groupList, IClipListView* fileList, IGSensorCurve* curve,
                 IMapView* map, ILibraryOwner* owner);
+    // The panel with the figures of the recording the map shows.
+    void SetFiguresView(IRecordingFiguresView* view) { figuresView_ = view; }
     // The view that counts the examined files while a folder tree loads (the front video pane).
     void SetProgressView(IProgressView* view) { progressView_ = view; }
     // Empties the list and both list views, and clears the curve and the map's route.
@@ -99,6 +102,13 @@ public:
     // The group of listed clip index; -1 when the list is not grouped or index is not listed.
     int GroupOfClip(int index) const;
 
+    // The recordings' figures are worked out off this thread (RunFiguresJob) once the lists are
+    // filled: the job for the lists as they are now (no groups when the group list shows no
+    // figures), and one of its results, which goes to the group list and is kept for the map. A
+    // result of an earlier filling (another source, a regrouping) is dropped.
+    FiguresJob FiguresJobForLists() const;
+    void AcceptFigures(GroupFigures result);
+
     // KML export of the current clip's track (ClipLibraryKml.cpp)
     bool ExportKml(const std::string& kmlFolder, std::string& path, std::string* error = nullptr);
     static bool KmlFolder(std::string& folder);
@@ -146,6 +156,8 @@ private:
     void ClearListViews();
     void SetHighlights(bool on, bool scroll);
     RecordingTrack RecordingOfClip(int index) const;
+    RecordingTrack TrackOfClip(int index) const;
+    void ForgetFigures();
     void ShowRecordingRoute(int index);
     void ForgetBlocks();
 
@@ -162,6 +174,11 @@ private:
     IGSensorCurve* gsensorCurve_ = nullptr;
     IMapView* mapView_ = nullptr;
     CRecordingRouteView routeView_;
+    IRecordingFiguresView* figuresView_ = nullptr;
+    // Counts the fillings of the lists; the tracks the figures were worked out from, by group
+    // (group -1 where none came yet).
+    uint64_t filling_ = 0;
+    std::vector<RecordingTrack> knownTracks_;
     ILibraryOwner* owner_ = nullptr;
     std::vector<uint8_t> gpsBlock_;
     std::vector<uint8_t> gsensorBlock_;

@@ -37,6 +37,49 @@ RecordingTrack CClipLibrary::RecordingOfClip(int index) const
     return ReadTrack(*this, ClipGroup{.number = -1, .firstClip = index, .clipCount = 1});
 }
 
+FiguresJob CClipLibrary::FiguresJobForLists() const
+{
+    FiguresJob job;
+    job.filling = filling_;
+    if (!groupList_ || !groupList_->ShowsGroupFigures() || groups_.empty())
+        return job;
+    job.clips = clips_;
+    job.groups = groups_;
+    job.paths.reserve(clips_.size());
+    for (size_t i = 0; i < clips_.size(); ++i)
+        job.paths.push_back(ClipPath(static_cast<int>(i)));
+    return job;
+}
+
+void CClipLibrary::AcceptFigures(GroupFigures result)
+{
+    const size_t group = static_cast<size_t>(result.group);
+    if (result.filling != filling_ || result.group < 0 || group >= groups_.size())
+        return;
+    if (groupList_)
+        groupList_->SetGroupFigures(result.group, result.figures);
+    if (knownTracks_.size() < groups_.size())
+        knownTracks_.resize(groups_.size());
+    knownTracks_[group] = std::move(result.track);
+}
+
+void CClipLibrary::ForgetFigures()
+{
+    ++filling_;
+    knownTracks_.clear();
+}
+
+// The track of listed clip index's recording: the one the figures were worked out from, when they
+// have come, else read now.
+RecordingTrack CClipLibrary::TrackOfClip(int index) const
+{
+    const int group = GroupOfClip(index);
+    if (group >= 0 && static_cast<size_t>(group) < knownTracks_.size() &&
+        knownTracks_[static_cast<size_t>(group)].group == group)
+        return knownTracks_[static_cast<size_t>(group)];
+    return RecordingOfClip(index);
+}
+
 void CClipLibrary::SetRouteStyle(RouteColour colour, const std::string& speedUnit)
 {
     routeView_.SetStyle(colour, speedUnit);

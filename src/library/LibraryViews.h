@@ -27,8 +27,8 @@ public:
     virtual bool AddGroupRow(int groupNumber, const std::string& resolution, uint64_t totalMs,
                              uint64_t totalBytes, int lockImage, int64_t startTime) = 0;
     virtual bool IsRowChecked(int row) const = 0;
-    // The recording's figures of a row already added (distance, times, speeds); called for every
-    // row after all rows are in. A view that shows no figures keeps this default.
+    // The recording's figures of a row already added (distance, times, speeds); they come after
+    // all rows are in, as they are worked out. A view that shows no figures keeps this default.
     virtual void SetGroupFigures(int /*row*/, const RecordingFigures& /*figures*/) {}
     // Whether SetGroupFigures shows anything: the figures read every clip's GPS block, which a
     // view without them (the command-line tool's text lists) should not pay for.
@@ -69,6 +69,14 @@ public:
     virtual bool ShowPosition(double rawLatDdmm, double rawLonDdmm) = 0;
     // Runs one statement of the page's script interface, such as "path_delete()". Returns true.
     virtual bool RunScript(const std::string& statement) = 0;
+};
+
+// The figures of the recording the map shows (CRecordingFiguresPanel).
+class IRecordingFiguresView {
+public:
+    virtual ~IRecordingFiguresView() = default;
+    virtual void ShowFigures(const RecordingFigures& figures) = 0;
+    virtual void ClearFigures() = 0;
 };
 
 // The front video surface (CVideoStatic) while a folder tree is loaded: it shows how many
@@ -115,4 +123,7 @@ public:
     virtual IStatusBoard* StatusBoard() = 0;
     // Asks whether the existing file at path may be overwritten (OK = true, Cancel = false).
     virtual bool ConfirmOverwrite(const std::string& path) = 0;
+    // The lists were filled anew or emptied: figures worked out for what they listed before are
+    // stale. CClipLibrary::FiguresJobForLists says what to work out now.
+    virtual void ListsFilled() {}
 };

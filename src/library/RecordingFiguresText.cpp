@@ -24,10 +24,20 @@ std::string DurationText(double seconds)
     return FormatC("%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
 }
 
-std::string PlaceText(const TrackEnd& end)
+std::string ClockText(int64_t time, FiguresClock clock, int64_t startTime)
+{
+    if (!time)
+        return {};
+    const std::string dated = GroupStartText(time);
+    const bool sameDay = startTime && GroupStartText(startTime).substr(0, 10) == dated.substr(0, 10);
+    return clock == FiguresClock::TimeOfDay && sameDay ? ClipTimeText(time) : dated;
+}
+
+// startTime: the recording's start, whose day the time of day alone belongs to.
+std::string PlaceText(const TrackEnd& end, FiguresClock clock, int64_t startTime)
 {
     const std::string place = FormatC("%.5f, %.5f", end.latitude, end.longitude);
-    const std::string time = end.time ? GroupStartText(end.time) : std::string();
+    const std::string time = ClockText(end.time, clock, startTime);
     return time.empty() ? place : time + ", " + place;
 }
 
@@ -45,8 +55,9 @@ std::string DistanceText(const std::optional<double>& meters, bool unitKmh)
     return unitKmh ? FormatC("%.1f km", *meters / 1000) : FormatC("%.1f mi", *meters / kMetresPerMile);
 }
 
-std::string RecordingFiguresText(const RecordingFigures& f, bool unitKmh)
+std::string RecordingFiguresText(const RecordingFigures& f, bool unitKmh, FiguresClock clock)
 {
+    const int64_t startTime = f.start ? f.start->time : 0;
     std::string text;
     if (f.distanceMeters)
         text += Line(281, DistanceText(f.distanceMeters, unitKmh));
@@ -58,9 +69,9 @@ std::string RecordingFiguresText(const RecordingFigures& f, bool unitKmh)
     if (f.averageMovingSpeedKmh)
         text += Line(285, SpeedText(*f.averageMovingSpeedKmh, unitKmh, "%.1f"));
     if (f.start)
-        text += Line(286, PlaceText(*f.start));
+        text += Line(286, PlaceText(*f.start, clock, startTime));
     if (f.end)
-        text += Line(287, PlaceText(*f.end));
+        text += Line(287, PlaceText(*f.end, clock, startTime));
     if (!f.distanceMeters)
         text += LoadAppString(288) + "\n";
     if (!text.empty())

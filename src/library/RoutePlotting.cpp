@@ -65,15 +65,17 @@ bool CClipLibrary::SelectClip(int index)
 }
 
 // The map shows the whole recording of the clip; its route is read only when the recording
-// changes, the current clip's part at every clip.
+// changes (and its figures shown then), the current clip's part at every clip.
 void CClipLibrary::ShowRecordingRoute(int index)
 {
     const int group = GroupOfClip(index);
     const bool same = routeView_.Shown() && !routeView_.Forgotten() && group >= 0 &&
                       routeView_.Track().group == group;
-    RecordingTrack track = same ? routeView_.Track() : RecordingOfClip(index);
+    RecordingTrack track = same ? routeView_.Track() : TrackOfClip(index);
     const int32_t read = track.ReadClipFor(index, clips_);
     routeView_.Show(std::move(track), read);
+    if (!same && figuresView_)
+        figuresView_->ShowFigures(ComputeRecordingFigures(routeView_.Track()));
 }
 
 void CClipLibrary::RedrawMap(int64_t playTimeMs)

@@ -68,21 +68,30 @@ void PlaceTopBar(int w, MainWindowLayout& out)
     out.smallButton = Sized(w - 199, 11, 16, 16);
 }
 
-// The right column (map, file list) from x = left to w - 5.
+int FiguresPanelHeight(int columnWidth)
+{
+    const int lines = columnWidth >= kFiguresTwoColumnsWidth ? 4 : 7;
+    return lines * kFiguresLineHeight + 2 * kFiguresPanelMargin;
+}
+
+// The right column (map, figures panel, file list) from x = left to w - 5.
 void PlaceRightColumn(int w, int h, int left, int rw, const LayoutState& state,
                       MainWindowLayout& out)
 {
+    const int ph = FiguresPanelHeight(rw);
+    int top = 48;
     if (state.mapEnabled) {
-        const int mh = ClampUpperWins(state.mapHeight, 20, h - 127);
+        const int mh = ClampUpperWins(state.mapHeight, 20, h - 127 - ph);
         out.mapView = PixelRect{left, 48, w - 5, 48 + mh}.Ordered();
         out.mapShown = true;
-        out.fileList = PixelRect{left, 53 + mh, w - 5, h - 64}.Ordered();
         out.mapSplitterRect = PixelRect{left, 48, w - 5, h - 64}.Ordered();
+        top = 53 + mh;
     } else {
         out.mapView = Sized(left, 0, rw, 0);
-        out.fileList = PixelRect{left, 48, w - 5, h - 64}.Ordered();
         out.mapSplitterRect = state.mapSplitterRect;
     }
+    out.figuresPanel = PixelRect{left, top, w - 5, std::min(top + ph, h - 64)}.Ordered();
+    out.fileList = PixelRect{left, out.figuresPanel.bottom, w - 5, h - 64}.Ordered();
     out.panelSplitterRect = PixelRect{left - 5, 48, left, h - 64}.Ordered();
 }
 

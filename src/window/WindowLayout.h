@@ -4,6 +4,12 @@
 
 #include <optional>
 
+// The recording's figures panel: lines of this height inside a margin of kFiguresPanelMargin above
+// and below; seven lines in one column, or in two columns of four where the column is this wide.
+inline constexpr int kFiguresLineHeight = 13;
+inline constexpr int kFiguresPanelMargin = 3;
+inline constexpr int kFiguresTwoColumnsWidth = 460;
+
 // What the main window's layout depends on besides the client size. The three splitter values
 // are the user's wishes; the layout clamps them to the window.
 struct LayoutState {
@@ -38,6 +44,8 @@ struct MainWindowLayout {
     PixelRect mapView;
     bool mapShown = false;
     PixelRect fileList;
+    // The current recording's figures, right above the file list (under the map splitter).
+    PixelRect figuresPanel;
     PixelRect mapSplitterRect;
     PixelRect groupSplitterRect;
     PixelRect panelSplitterRect;

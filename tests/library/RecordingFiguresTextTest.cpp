@@ -70,6 +70,23 @@ TEST_F(FiguresText, EveryFigureOnALineOfItsOwnInEitherUnit)
               "End: 2026-03-01 11:02:05, -33.86882, 151.20930");
 }
 
+// The panel's form: the time of day alone, and the end's date only past midnight.
+TEST_F(FiguresText, TimeOfDayGivesTheEndsDateOnlyOnAnotherDay)
+{
+    const auto startAndEnd = [](const RecordingFigures& f) {
+        const std::string text = RecordingFiguresText(f, true, FiguresClock::TimeOfDay);
+        return text.substr(text.find("Start: "));
+    };
+    EXPECT_EQ(startAndEnd(DriveOf(MakeLocalTime(2026, 3, 1, 10, 0, 0))),
+              "Start: 10:00:00, 52.50000, 13.25000\nEnd: 11:02:05, -33.86882, 151.20930");
+    EXPECT_EQ(startAndEnd(DriveOf(MakeLocalTime(2026, 3, 1, 23, 30, 0))),
+              "Start: 23:30:00, 52.50000, 13.25000\nEnd: 2026-03-02 00:32:05, -33.86882, 151.20930");
+    RecordingFigures noStartClock = DriveOf(MakeLocalTime(2026, 3, 1, 10, 0, 0));
+    noStartClock.start->time = 0;
+    EXPECT_EQ(startAndEnd(noStartClock),
+              "Start: 52.50000, 13.25000\nEnd: 2026-03-01 11:02:05, -33.86882, 151.20930");
+}
+
 TEST_F(FiguresText, WithoutAFixOnlyTheTotalTimeAndWithoutAClockOnlyThePlace)
 {
     RecordingFigures none;

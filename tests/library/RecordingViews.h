@@ -14,9 +14,11 @@ class RecordingViews : public IGSensorCurve,
                        public ICompass,
                        public ISpeedReadout,
                        public IStatusBoard,
+                       public IRecordingFiguresView,
                        public ILibraryOwner {
 public:
     std::vector<std::string> log;
+    int listsFilled = 0; // counted apart: most tests assert the log's exact sequence
     std::set<int> checkedGroups;
     bool overwriteAnswer = false;
 
@@ -61,6 +63,11 @@ public:
             return true;
         }
         bool IsRowChecked(int row) const override { return r.checkedGroups.count(row) != 0; }
+        void SetGroupFigures(int row, const RecordingFigures& f) override
+        {
+            r.log.push_back(FormatC("groups.Figures G%d %.0f m", row, f.distanceMeters.value_or(-1)));
+        }
+        bool ShowsGroupFigures() const override { return true; }
     } groupList{*this};
 
     struct ClipList : RecordingList<IClipListView> {
@@ -126,6 +133,14 @@ public:
     }
     void Hide() override { log.push_back("board.Hide"); }
     IStatusBoard* StatusBoard() override { return this; }
+    void ListsFilled() override { ++listsFilled; }
+
+    // The figures panel
+    void ShowFigures(const RecordingFigures& f) override
+    {
+        log.push_back(FormatC("panel.Show %.0f m", f.distanceMeters.value_or(-1)));
+    }
+    void ClearFigures() override { log.push_back("panel.Clear"); }
     bool ConfirmOverwrite(const std::string& path) override
     {
         log.push_back("owner.ConfirmOverwrite " + path);

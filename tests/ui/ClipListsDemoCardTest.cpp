@@ -5,6 +5,7 @@
 
 #include "ListTestSupport.h"
 #include "library/ClipLibrary.h"
+#include "library/FiguresJob.h"
 #include "parser/TextFormat.h"
 #include "strings/LanguageTable.h"
 #include "support/DemoCard.h"
@@ -63,6 +64,14 @@ ScanTables ParseScan(const std::string& output)
         tables.back().push_back(Split(line, '\t'));
     }
     return tables.size() == 2 ? ScanTables{tables[0], tables[1]} : ScanTables{};
+}
+
+// The recordings' figures as the window's worker hands them back, here on this thread.
+void FillFigures(CClipLibrary& library)
+{
+    const std::atomic<bool> stop{false};
+    RunFiguresJob(library.FiguresJobForLists(), stop,
+                  [&library](GroupFigures result) { library.AcceptFigures(std::move(result)); });
 }
 
 int LockIndex(const std::string& letters)
@@ -218,6 +227,9 @@ TEST_F(DemoCardLists, DistanceColumnAndTooltipShowTheRecordingsFiguresInEitherUn
         return shown;
     };
     EXPECT_EQ(ColumnTitles(*groups)[5], "Strecke");
+    EXPECT_EQ(distances(), (std::vector<std::string>{"<none>", "<none>", "<none>"}))
+        << "filled before the figures";
+    FillFigures(library);
     EXPECT_EQ(distances(), (std::vector<std::string>{"0.5 km", "1.3 km", "0.2 km"}));
     for (size_t g = 0; g < tripKm.size(); ++g)
         EXPECT_EQ(distances()[g], FormatC("%.1f km", tripKm[g]));
@@ -237,6 +249,7 @@ TEST_F(DemoCardLists, DistanceColumnAndTooltipShowTheRecordingsFiguresInEitherUn
 
     // Filled anew (a reload), the rows get their figures again.
     ASSERT_TRUE(library.LoadSource(card.string(), ""));
+    FillFigures(library);
     EXPECT_EQ(distances(), (std::vector<std::string>{"0.5 km", "1.3 km", "0.2 km"}));
 }
 

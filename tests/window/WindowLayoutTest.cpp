@@ -42,7 +42,8 @@ TEST(WindowLayout, DefaultsAt800x560)
     const MainWindowLayout layout = ComputeLayout(800, 560, LayoutState{});
     ExpectRows(layout, {
         ROW(mapView, 555, 48, 795, 288),
-        ROW(fileList, 555, 293, 795, 496),
+        ROW(figuresPanel, 555, 293, 795, 390), // seven lines of 13 and 2 x 3
+        ROW(fileList, 555, 390, 795, 496),
         ROW(panelSplitterRect, 550, 48, 555, 496),
         ROW(mapSplitterRect, 555, 48, 795, 496),
         ROW(groupSplitterRect, 5, 366, 549, 371),
@@ -101,7 +102,8 @@ TEST(WindowLayout, At1280x720WithAndWithoutMapAndCurve)
     off.mapSplitterRect = {891, 48, 1275, 600};
     const MainWindowLayout layout = ComputeLayout(1280, 720, off);
     ExpectRows(layout, {
-        ROW(fileList, 891, 48, 1275, 656),
+        ROW(figuresPanel, 891, 48, 1275, 145), // at the top of the column
+        ROW(fileList, 891, 145, 1275, 656),
         ROW(groupList, 5, 526, 885, 656),
         ROW(mapView, 891, 0, 1275, 0),
         ROW(mapSplitterRect, 891, 48, 1275, 600),
@@ -133,9 +135,11 @@ TEST(WindowLayout, SplittersStopAtTheirLimits)
     };
     const Case cases[] = {
         {"map dragged to the top: 20 high", 0.3, -48, 120,
-         {ROW(mapView, 555, 48, 795, 68), ROW(fileList, 555, 73, 795, 496)}},
-        {"map dragged to the bottom: H - 127", 0.3, 552, 120,
-         {ROW(mapView, 555, 48, 795, 481), ROW(fileList, 555, 486, 795, 496)}},
+         {ROW(mapView, 555, 48, 795, 68), ROW(figuresPanel, 555, 73, 795, 170),
+          ROW(fileList, 555, 170, 795, 496)}},
+        {"map dragged to the bottom: H - 127 - the figures panel", 0.3, 552, 120,
+         {ROW(mapView, 555, 48, 795, 384), ROW(figuresPanel, 555, 389, 795, 486),
+          ROW(fileList, 555, 486, 795, 496)}},
         {"group list dragged to the bottom: 20", 0.3, 240, -114,
          {ROW(frontBackground, 5, 48, 272, 358), ROW(groupList, 5, 471, 549, 496)}},
         {"group list dragged to the top: H - 164 - gh", 0.3, 240, 486,
@@ -223,6 +227,41 @@ TEST(WindowLayout, RecordingBarSitsUnderTheSliderClearOfItsNeighbours)
                     EXPECT_FALSE(Overlap(l.recordingBar, l.gsensorCurve));
                 }
                 EXPECT_GE(l.frontBackground.Height(), 5);
+            }
+        }
+    }
+}
+
+// The figures panel lies right above the file list, as wide, clear of the map and its splitter
+// gap; seven lines high in a narrow column, four (two columns) in a wide one.
+TEST(WindowLayout, FiguresPanelSitsAboveTheFileListClearOfTheMap)
+{
+    for (const int width : {800, 1280, 1533, 1534, 1920, 3840}) {
+        for (const int height : {560, 1080}) {
+            for (const bool map : {true, false}) {
+                for (const int mapHeight : {-100, 240, 5000}) {
+                    LayoutState state;
+                    state.mapEnabled = map;
+                    state.mapHeight = mapHeight;
+                    const MainWindowLayout l = ComputeLayout(width, height, state);
+                    SCOPED_TRACE(testing::Message()
+                                 << width << "x" << height << " " << map << " " << mapHeight);
+                    const int lines = l.fileList.Width() >= kFiguresTwoColumnsWidth ? 4 : 7;
+                    EXPECT_EQ(l.figuresPanel.Height(), lines * 13 + 6);
+                    EXPECT_EQ(l.figuresPanel.left, l.fileList.left);
+                    EXPECT_EQ(l.figuresPanel.right, l.fileList.right);
+                    EXPECT_EQ(l.figuresPanel.bottom, l.fileList.top);
+                    EXPECT_GE(l.fileList.Height(), 10);
+                    if (map) {
+                        EXPECT_EQ(l.figuresPanel.top, l.mapView.bottom + 5);
+                    } else {
+                        EXPECT_EQ(l.figuresPanel.top, 48);
+                    }
+                    for (const PixelRect& other : {l.mapView, l.fileList, l.panelSplitterRect,
+                                                   l.kmlButton, l.loopButton}) {
+                        EXPECT_FALSE(Overlap(l.figuresPanel, other)) << other;
+                    }
+                }
             }
         }
     }
