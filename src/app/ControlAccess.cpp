@@ -21,6 +21,13 @@ constexpr std::pair<int, int> kUntippedNames[] = {
     {1008, 232}, // position slider
     {1028, 233}, // recording list
     {1027, 234}, // file list
+    {1070, 235}, // recording bar
+    {1071, 237}, // recording figures
+};
+
+// Controls whose use the name alone does not tell, and the string of their description.
+constexpr std::pair<int, int> kDescriptions[] = {
+    {1070, 236}, // recording bar: click or drag to play from there
 };
 
 QWidget* ControlById(QWidget& window, int id)
@@ -38,6 +45,12 @@ void Name(QWidget& window, int controlId, int stringId)
         control->setAccessibleName(QString::fromStdString(LoadAppString(stringId)));
 }
 
+void Describe(QWidget& window, int controlId, int stringId)
+{
+    if (QWidget* control = ControlById(window, controlId))
+        control->setAccessibleDescription(QString::fromStdString(LoadAppString(stringId)));
+}
+
 } // namespace
 
 void NameControls(QWidget& window)
@@ -46,6 +59,8 @@ void NameControls(QWidget& window)
         Name(window, tool.controlId, tool.stringId);
     for (const auto& [controlId, stringId] : kUntippedNames)
         Name(window, controlId, stringId);
+    for (const auto& [controlId, stringId] : kDescriptions)
+        Describe(window, controlId, stringId);
 }
 
 void ChainTabOrder(const MainWindowControls& c)

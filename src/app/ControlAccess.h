@@ -8,7 +8,8 @@ struct MainWindowControls;
 // What a screen reader and the keyboard reach of the main window's controls.
 
 // Gives each control its accessible name in the current language: its tooltip's label, and for
-// the position slider and the two lists names of their own. Called again on a language change.
+// the position slider, the recording bar, the figures panel and the two lists names of their own;
+// the recording bar also gets a description of its use. Called again on a language change.
 void NameControls(QWidget& window);
 
 // Tab walks the controls in the order the eye reads the panel: the file buttons, the playback

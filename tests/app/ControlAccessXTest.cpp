@@ -12,6 +12,8 @@
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"
 #include "widgets/PrivateMessageEvent.h"
+#include "widgets/RecordingBar.h"
+#include "widgets/RecordingFiguresPanel.h"
 #include "widgets/VideoSlider.h"
 
 #include <QAccessible>
@@ -78,12 +80,24 @@ TEST_F(ControlAccess, EveryButtonAndSliderHasANameInTheInterfaceLanguage)
     EXPECT_EQ(name(c().play), "Play/Pause video");
     EXPECT_EQ(name(c().volume), "Volume");
     EXPECT_EQ(name(c().slider), "Play position");
+    EXPECT_EQ(name(c().recordingBar), "Recording timeline");
+    EXPECT_EQ(name(c().figures), "Recording figures");
+    const auto description = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)
+            ->text(QAccessible::Description)
+            .toStdString();
+    };
+    EXPECT_EQ(description(c().recordingBar),
+              "The whole recording, clip by clip: click or drag to play from that moment");
     ASSERT_TRUE(CAppSettings::Instance().SetLanguage(7));
     PostPrivateMessage(&window(), UM_LANGUAGE_CHANGED, 7);
     QCoreApplication::processEvents();
     EXPECT_EQ(name(c().play), LoadAppString(134));
     EXPECT_EQ(name(c().slider), "Wiedergabeposition");
     EXPECT_EQ(name(c().fileList), "Dateien");
+    EXPECT_EQ(name(c().recordingBar), "Zeitleiste der Aufnahme");
+    EXPECT_EQ(description(c().recordingBar),
+              "Die ganze Aufnahme, Clip für Clip: Klicken oder Ziehen spielt ab diesem Moment");
 }
 
 // Tab walks every shown button, both sliders and both lists; a click takes no focus.

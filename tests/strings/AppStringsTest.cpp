@@ -21,7 +21,7 @@ std::vector<int> AllIds()
         ids.push_back(id);
     for (int id = 210; id <= 228; ++id)
         ids.push_back(id);
-    for (int id = 230; id <= 234; ++id)
+    for (int id = 230; id <= 237; ++id)
         ids.push_back(id);
     for (int id = 250; id <= 259; ++id)
         ids.push_back(id);
