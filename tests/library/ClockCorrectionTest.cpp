@@ -1,12 +1,10 @@
 // The camera clock offset over a library of real clip files: every time the lists, the figures,
 // the KML file and the GPX track carry moves with it, and zero gives the uncorrected output.
-#include "library/ClipEntries.h"
 #include "library/ClipLibrary.h"
+#include "library/GpsClipFile.h"
 #include "library/GpxWriter.h"
 #include "library/ListCells.h"
-#include "support/CameraClip.h"
 #include "support/GpxTimes.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -70,19 +68,7 @@ protected:
     // A MOV clip of 5 s in DCIM/ starting second seconds after 10:00, with the given fixes.
     void AddClip(const std::string& name, int second, const std::vector<GpsRecord>& track)
     {
-        fixture::CameraClip clip;
-        clip.container = fixture::CameraClip::Mov;
-        clip.durationMs = 5000;
-        clip.gps = track;
-        const fixture::Bytes bytes = clip.Build();
-        temp.Write("DCIM/" + name, bytes);
-        ClipEntry entry = MakeEntry(name, At(10, 0, second), 5000);
-        entry.rootFolder = temp.Root();
-        entry.subPath = "DCIM/";
-        const std::string all(bytes.begin(), bytes.end());
-        entry.info.gpsOffset = all.find("gps0") + 4;
-        entry.info.gpsSize = static_cast<uint32_t>(track.size() * 32);
-        library.AddClip(entry);
+        library.AddClip(WriteGpsClip(temp, name, At(10, 0, second), track));
     }
 
     std::string KmlPath()
