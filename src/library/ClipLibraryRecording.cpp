@@ -6,10 +6,12 @@ namespace {
 
 RecordingTrack ReadTrack(const CClipLibrary& library, const ClipGroup& group)
 {
-    return ReadRecordingTrack(library.Clips(), group, [&library](int32_t clip) {
+    RecordingTrack track = ReadRecordingTrack(library.Clips(), group, [&library](int32_t clip) {
         const ClipInfo& info = library.Clips()[static_cast<size_t>(clip)].info;
         return ReadTelemetryBlock(library.ClipPath(clip), info.gpsOffset, info.gpsSize);
     });
+    ApplyClockOffset(track, library.Clock());
+    return track;
 }
 
 } // namespace
@@ -41,6 +43,7 @@ FiguresJob CClipLibrary::FiguresJobForLists() const
 {
     FiguresJob job;
     job.filling = filling_;
+    job.clock = clock_;
     if (!groupList_ || !groupList_->ShowsGroupFigures() || groups_.empty())
         return job;
     job.clips = clips_;
@@ -78,6 +81,21 @@ RecordingTrack CClipLibrary::TrackOfClip(int index) const
         knownTracks_[static_cast<size_t>(group)].group == group)
         return knownTracks_[static_cast<size_t>(group)];
     return RecordingOfClip(index);
+}
+
+void CClipLibrary::SetClock(const ClockOffset& clock)
+{
+    if (clock == clock_)
+        return;
+    clock_ = clock;
+    if (!groups_.empty()) {
+        ClearListViews();
+        FillLists();
+    }
+    if (routeView_.Shown() && BlocksBelongTo(currentClip_)) {
+        routeView_.Forget();
+        ShowRecordingRoute(currentClip_);
+    }
 }
 
 void CClipLibrary::SetRouteStyle(RouteColour colour, const std::string& speedUnit)

@@ -14,6 +14,7 @@ void RunFiguresJob(const FiguresJob& job, const std::atomic<bool>& stop,
     };
     for (const ClipGroup& group : job.groups) {
         RecordingTrack track = ReadRecordingTrack(job.clips, group, read);
+        ApplyClockOffset(track, job.clock);
         if (stop)
             return;
         GroupFigures result{.filling = job.filling, .group = group.number,

@@ -3,6 +3,7 @@
 #include "library/ClipEntry.h"
 #include "library/RecordingFigures.h"
 #include "library/RecordingTrack.h"
+#include "settings/ClockOffset.h"
 
 #include <atomic>
 #include <cstdint>
@@ -18,6 +19,7 @@ struct FiguresJob {
     std::vector<ClipEntry> clips;
     std::vector<std::string> paths; // paths[i] is clips[i]'s file
     std::vector<ClipGroup> groups;
+    ClockOffset clock; // the correction of the camera's clock the tracks get
 };
 
 // One recording's figures and the track they were computed from.
