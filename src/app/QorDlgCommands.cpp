@@ -81,6 +81,7 @@ void CQorDlg::RunConfiguration()
     if (dialog.exec() != QDialog::Accepted)
         return;
     library_.SetClock(CAppSettings::Instance().ReadClockOffset());
+    events_->ApplyThreshold();
     ReloadMapPage(dialog.MapOption());
 }
 

@@ -154,7 +154,7 @@ std::vector<RecordingEvent> FindRecordingEvents(const std::vector<ClipEntry>& cl
 
 std::vector<RecordingEvent> FindListEvents(const std::vector<ClipEntry>& clips,
                                            const std::vector<ClipGroup>& groups,
-                                           double thresholdG)
+                                           double thresholdG, const std::function<bool()>& stop)
 {
     auto gps = [&clips](int32_t c) {
         const ClipEntry& clip = clips[static_cast<size_t>(c)];
@@ -166,6 +166,8 @@ std::vector<RecordingEvent> FindListEvents(const std::vector<ClipEntry>& clips,
     };
     std::vector<RecordingEvent> events;
     for (const ClipGroup& group : groups) {
+        if (stop && stop())
+            break;
         const RecordingTrack track = ReadRecordingTrack(clips, group, gps);
         const std::vector<RecordingEvent> found =
             FindRecordingEvents(clips, group, track, gsensor, thresholdG);
@@ -180,4 +182,28 @@ std::vector<RecordingEvent> EventsOfGroup(const std::vector<RecordingEvent>& eve
     std::copy_if(events.begin(), events.end(), std::back_inserter(of),
                  [group](const RecordingEvent& e) { return e.group == group; });
     return of;
+}
+
+std::optional<double> EventJumpTarget(const std::vector<RecordingEvent>& events, double now,
+                                      bool forward)
+{
+    // Half a second of slack for the play time that passed since a jump; two seconds back, so
+    // that P right after a jump does not land on the same event again.
+    constexpr double kAhead = 0.5;
+    constexpr double kBack = 2.0;
+    auto target = [](const RecordingEvent& e) {
+        return std::max(0.0, e.offsetSeconds - kEventLeadSeconds);
+    };
+    if (forward) {
+        for (const RecordingEvent& e : events) {
+            if (target(e) > now + kAhead)
+                return target(e);
+        }
+        return std::nullopt;
+    }
+    for (auto e = events.rbegin(); e != events.rend(); ++e) {
+        if (target(*e) < now - kBack)
+            return target(*e);
+    }
+    return 0.0;
 }

@@ -44,10 +44,22 @@ std::vector<RecordingEvent> FindRecordingEvents(const std::vector<ClipEntry>& cl
                                                 const GSensorBlockReader& readGSensor,
                                                 double thresholdG);
 
-// The events of every group, read from the clips' files; groups in order.
+// The events of every group, read from the clips' files; groups in order. stop, when given, is
+// asked before each group: true gives up (what was found so far is returned).
 std::vector<RecordingEvent> FindListEvents(const std::vector<ClipEntry>& clips,
                                            const std::vector<ClipGroup>& groups,
-                                           double thresholdG);
+                                           double thresholdG,
+                                           const std::function<bool()>& stop = {});
 
 // The events of group (in the order found); empty when it has none.
 std::vector<RecordingEvent> EventsOfGroup(const std::vector<RecordingEvent>& events, int group);
+
+// N and P play a recording from this long before an event, to show what led to it.
+inline constexpr double kEventLeadSeconds = 5.0;
+
+// Where N (forward) or P plays from, at now on the recording's timeline: kEventLeadSeconds before
+// the next or previous event of events (one recording's, in time order), never before 0. An event
+// whose lead-in holds now is the one just jumped to: N passes it, P goes to the one before.
+// Before the first event P goes to the recording's start; after the last N finds none.
+std::optional<double> EventJumpTarget(const std::vector<RecordingEvent>& events, double now,
+                                      bool forward);

@@ -186,4 +186,32 @@ TEST(RecordingEvents, PlaceIsTheNearestFixWithinOneSecond)
     EXPECT_DOUBLE_EQ(events[1].offsetSeconds, 12.2);
 }
 
+TEST(RecordingEvents, JumpTargetsLieFiveSecondsBeforeAnEvent)
+{
+    std::vector<RecordingEvent> events(3);
+    events[0].offsetSeconds = 3;  // its lead-in would start before the recording
+    events[1].offsetSeconds = 41;
+    events[2].offsetSeconds = 60;
+    struct Case {
+        double now;
+        bool forward;
+        std::optional<double> target;
+    };
+    const Case cases[] = {
+        {0, true, 36},          // at the start: the lead-in of the first event holds now
+        {36.2, true, 55},       // just jumped to 41: N goes on
+        {55, true, std::nullopt}, // after the last jump point: nothing
+        {36.2, false, 0},       // P right after a jump goes to the one before
+        {50, false, 36},        // past an event: P plays it again
+        {1, false, 0},          // before the first event: the recording's start
+        {80, false, 55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.now << (c.forward ? " N" : " P"));
+        EXPECT_EQ(EventJumpTarget(events, c.now, c.forward), c.target);
+    }
+    EXPECT_EQ(EventJumpTarget({}, 10, true), std::nullopt);
+    EXPECT_EQ(EventJumpTarget({}, 10, false), 0.0);
+}
+
 } // namespace
