@@ -25,6 +25,7 @@ enum ControlId {
     IDC_FLIP = 1022, IDC_KML = 1023, IDC_MAP = 1024, IDC_GSR = 1025, IDC_LOCK = 1026,
     IDC_MINIMISE = 1044, IDC_CLOSE = 1045, IDC_SOUND = 1046, IDC_SMALL = 1052,
     IDC_MEDIUM = 1059, IDC_LARGE = 1060, IDC_MAXIMISE = 4, IDC_ABOUT = 57670,
+    IDC_PREVIOUS_EVENT = 1071, IDC_NEXT_EVENT = 1072,
 };
 
 // The child controls of the main window, by role (their control ids in the comments).
@@ -58,6 +59,8 @@ struct MainWindowControls {
     CGdipButton* map = nullptr;      // 1024
     CGdipButton* gsensor = nullptr;  // 1025
     CGdipButton* unlock = nullptr;   // 1026
+    CGdipButton* previousEvent = nullptr; // 1071
+    CGdipButton* nextEvent = nullptr;     // 1072
     CGdipButton* sound = nullptr;    // 1046
     CGdipButton* close = nullptr;    // 1045
     CGdipButton* maximise = nullptr; // 4

@@ -28,6 +28,8 @@ void CQorDlg::RegisterCommands()
     commands_.Add(IDC_DEL, [this] { fileCommands_.DeleteChecked(); });
     commands_.Add(IDC_LOCK, [this] { fileCommands_.UnlockChecked(); });
     commands_.Add(IDC_KML, [this] { fileCommands_.ExportKml(); });
+    commands_.Add(IDC_PREVIOUS_EVENT, [this] { JumpToEvent(false); });
+    commands_.Add(IDC_NEXT_EVENT, [this] { JumpToEvent(true); });
     RegisterPlaybackCommands();
 }
 

@@ -133,9 +133,9 @@ void CWindowEvents::Find()
 {
     StopWorker();
     const unsigned generation = ++generation_;
+    events_.clear();
     known_ = false;
-    Take({});
-    known_ = false;
+    Publish();
     if (library_.Groups().empty())
         return;
     stop_ = std::make_shared<std::atomic<bool>>(false);
@@ -159,6 +159,11 @@ void CWindowEvents::Take(std::vector<RecordingEvent> events)
 {
     events_ = std::move(events);
     known_ = true;
+    Publish();
+}
+
+void CWindowEvents::Publish()
+{
     markedClip_ = markedGroup_ = -2;
     MarkGroups();
     Follow();

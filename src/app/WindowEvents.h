@@ -56,6 +56,8 @@ private:
     void Find();
     void StopWorker();
     void Take(std::vector<RecordingEvent> events);
+    // Marks the views and the group tooltips with the events held now.
+    void Publish();
     void MarkViews();
     void MarkGroups();
     EventMarks MarksOf(const std::vector<RecordingEvent>& events) const;

@@ -11,21 +11,6 @@
 
 namespace {
 
-const char* KindName(EventKind kind)
-{
-    switch (kind) {
-    case EventKind::Shock:
-        return "shock";
-    case EventKind::HardBraking:
-        return "hard-braking";
-    case EventKind::HardAcceleration:
-        return "hard-acceleration";
-    case EventKind::Locked:
-        return "locked";
-    }
-    return "";
-}
-
 std::string ClipName(const CClipLibrary& library, const RecordingEvent& e)
 {
     const ClipEntry& clip = library.Clips()[static_cast<size_t>(e.clip)];
@@ -37,7 +22,7 @@ std::string EventJson(const CClipLibrary& library, const RecordingEvent& e)
     std::string out = FormatC("{\"group\": %d, \"clip\": ", e.group) +
                       JsonString(ClipName(library, e)) +
                       FormatC(", \"timeMs\": %lld, \"kind\": \"%s\", \"strength\": ",
-                              static_cast<long long>(e.timeMs), KindName(e.kind));
+                              static_cast<long long>(e.timeMs), EventKindName(e.kind));
     out += e.strengthG ? FormatC("%.2f", *e.strengthG) : "null";
     out += e.locked ? ", \"locked\": true" : ", \"locked\": false";
     out += e.place ? FormatC(", \"latitude\": %.6f, \"longitude\": %.6f}", e.place->latitude,
@@ -49,7 +34,7 @@ std::string EventJson(const CClipLibrary& library, const RecordingEvent& e)
 std::string EventRow(const CClipLibrary& library, const RecordingEvent& e)
 {
     return FormatC("G%d\t", e.group) + SafeText(ClipName(library, e)) +
-           FormatC("\t%.1f s\t%s\t", e.timeMs / 1000.0, KindName(e.kind)) +
+           FormatC("\t%.1f s\t%s\t", e.timeMs / 1000.0, EventKindName(e.kind)) +
            (e.strengthG ? FormatC("%.2f G", *e.strengthG) : "-") + (e.locked ? "\tyes\t" : "\tno\t") +
            (e.place ? FormatC("%.6f,%.6f", e.place->latitude, e.place->longitude) : "-") + "\n";
 }

@@ -77,6 +77,21 @@ size_t ChangeStart(std::span<const TrackPoint> fixes, size_t from, size_t end, b
 
 } // namespace
 
+const char* EventKindName(EventKind kind)
+{
+    switch (kind) {
+    case EventKind::Shock:
+        return "shock";
+    case EventKind::HardBraking:
+        return "hard-braking";
+    case EventKind::HardAcceleration:
+        return "hard-acceleration";
+    case EventKind::Locked:
+        return "locked";
+    }
+    return "";
+}
+
 std::vector<EventDetection> FindShocks(std::span<const GSensorSample> samples,
                                        double samplesPerSecond, double thresholdG)
 {

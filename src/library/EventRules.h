@@ -11,6 +11,9 @@
 
 enum class EventKind { Shock, HardBraking, HardAcceleration, Locked };
 
+// "shock", "hard-braking", "hard-acceleration", "locked": the kind in files and scripts.
+const char* EventKindName(EventKind kind);
+
 struct EventDetection {
     EventKind kind = EventKind::Shock;
     double seconds = 0;

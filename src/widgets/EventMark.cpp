@@ -1,7 +1,10 @@
 #include "widgets/EventMark.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QToolTip>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -64,4 +67,17 @@ const EventMark* EventMarkNear(const EventMarks& marks, int x, int reach,
         }
     }
     return best;
+}
+
+bool ShowEventMarkTip(QWidget& widget, QEvent* event,
+                      const std::function<const EventMark*(int x)>& markAt)
+{
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (const EventMark* mark = markAt(help->pos().x()))
+        QToolTip::showText(help->globalPos(), mark->tip, &widget);
+    else
+        QToolTip::hideText();
+    return true;
 }

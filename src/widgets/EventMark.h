@@ -8,7 +8,9 @@
 #include <functional>
 #include <vector>
 
+class QEvent;
 class QPainter;
+class QWidget;
 
 // An event as the views mark it: the event and the text a pointer over its mark shows. The
 // views that mark events (recording bar, position slider, G-sensor curve) hand out the mark under
@@ -29,3 +31,8 @@ void DrawEventSymbol(QPainter& painter, int x, int y, int size, EventKind kind);
 // The mark whose column (xOf) lies within reach pixels of x, the nearest one; null when none.
 const EventMark* EventMarkNear(const EventMarks& marks, int x, int reach,
                                const std::function<int(const EventMark&)>& xOf);
+
+// For a tooltip event: shows the tip of the mark markAt finds under its pointer, or hides the
+// tooltip, and returns true; false for any other event.
+bool ShowEventMarkTip(QWidget& widget, QEvent* event,
+                      const std::function<const EventMark*(int x)>& markAt);

@@ -5,9 +5,7 @@
 #include "widgets/Edge3D.h"
 
 #include <QMouseEvent>
-#include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QPolygon>
 #include <algorithm>
 
@@ -151,14 +149,8 @@ const EventMark* CGSensorCtrl::EventAt(int x) const
 
 bool CGSensorCtrl::event(QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip)
-        return QWidget::event(event);
-    auto* help = static_cast<QHelpEvent*>(event);
-    if (const EventMark* mark = EventAt(help->pos().x()))
-        QToolTip::showText(help->globalPos(), mark->tip, this);
-    else
-        QToolTip::hideText();
-    return true;
+    return ShowEventMarkTip(*this, event, [this](int x) { return EventAt(x); }) ||
+           QWidget::event(event);
 }
 
 void CGSensorCtrl::DrawTicks(QPainter& painter, const GSensorPlotArea& area, double spanMs)

@@ -1,8 +1,6 @@
 #include "widgets/RecordingBar.h"
 
-#include <QHelpEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QPainter>
 
 namespace {
@@ -64,14 +62,8 @@ const EventMark* CRecordingBar::EventAt(int x) const
 
 bool CRecordingBar::event(QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip)
-        return QWidget::event(event);
-    auto* help = static_cast<QHelpEvent*>(event);
-    if (const EventMark* mark = EventAt(help->pos().x()))
-        QToolTip::showText(help->globalPos(), mark->tip, this);
-    else
-        QToolTip::hideText();
-    return true;
+    return ShowEventMarkTip(*this, event, [this](int x) { return EventAt(x); }) ||
+           QWidget::event(event);
 }
 
 void CRecordingBar::resizeEvent(QResizeEvent*)

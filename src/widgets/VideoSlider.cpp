@@ -3,9 +3,7 @@
 #include "playback/MessageNumbers.h"
 #include "widgets/Edge3D.h"
 
-#include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -49,12 +47,6 @@ const EventMark* CVideoSlider::EventAt(int x) const
 
 bool CVideoSlider::event(QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip)
-        return CSkinnedSlider::event(event);
-    auto* help = static_cast<QHelpEvent*>(event);
-    if (const EventMark* mark = EventAt(help->pos().x()))
-        QToolTip::showText(help->globalPos(), mark->tip, this);
-    else
-        QToolTip::hideText();
-    return true;
+    return ShowEventMarkTip(*this, event, [this](int x) { return EventAt(x); }) ||
+           CSkinnedSlider::event(event);
 }

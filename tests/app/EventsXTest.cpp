@@ -3,6 +3,8 @@
 // the map mark it, and the threshold setting changes what is found.
 #include "app/PlayingWindowFixture.h"
 #include "settings/AppSettings.h"
+#include "settings/AppText.h"
+#include "ui/QorGroupListCtrl.h"
 #include "ui/QocConfigDlg.h"
 #include "widgets/RecordingBar.h"
 
@@ -14,15 +16,6 @@ namespace {
 
 class EventsX : public PlayingWindow {
 protected:
-    bool WaitForPlayFrom(const std::string& name, int64_t fromMs)
-    {
-        return WaitFor([&] {
-            return MediaName(Front()) == name && PlayerState(Front()) == libvlc_Playing &&
-                   !Window().Playback().OpenPending() && !Window().Playback().SeekPending() &&
-                   times_->last >= fromMs;
-        });
-    }
-
     // Waits until the events of the listed clips are known; how many.
     size_t KnownEvents()
     {
@@ -54,8 +47,10 @@ TEST_F(EventsX, NPlaysFromFiveSecondsBeforeTheBrakeAndPGoesBack)
     EXPECT_LE(PlayerTime(Front()), 6000);
     EXPECT_EQ(MediaName(Rear()), "MOVG0003R.MOV");
 
-    // No event before it: P goes back to the recording's start.
-    QTest::keyClick(&Window(), Qt::Key_P);
+    // No event before it: P (here its button) goes back to the recording's start.
+    ASSERT_TRUE(Controls().previousEvent->isVisible());
+    EXPECT_EQ(Controls().previousEvent->accessibleName().toStdString(), LoadAppString(307));
+    QTest::mouseClick(Controls().previousEvent, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] {
         return MediaName(Front()) == "MOVI0001F.MOV" && PlayerState(Front()) == libvlc_Playing &&
                !Window().Playback().OpenPending() && !Window().Playback().SeekPending() &&
@@ -75,6 +70,13 @@ TEST_F(EventsX, TheBrakeIsMarkedOnTheCurveTheMapAndTheBarInOneGrab)
     EXPECT_FALSE(Controls().curve->Events()[0].tip.isEmpty());
     ASSERT_EQ(Controls().recordingBar->Events().size(), 1u);
     ASSERT_EQ(Controls().slider->Events().size(), 1u);
+    EXPECT_EQ(Controls().recordingBar->EventAt(static_cast<int>(Controls().recordingBar->width() * 41.0 / 48.0)),
+              &Controls().recordingBar->Events()[0]);
+    const QString groupTip = Controls().groupList->item(0, 0)->toolTip();
+    EXPECT_TRUE(groupTip.contains(QString::fromStdString(LoadAppString(304)))) << groupTip.toStdString();
+    const QString twoEvents = QString::fromStdString(LoadAppString(305)).replace("%d", "2");
+    EXPECT_TRUE(Controls().groupList->item(2, 0)->toolTip().contains(twoEvents))
+        << Controls().groupList->item(2, 0)->toolTip().toStdString();
 
     QVariantList marks;
     ASSERT_TRUE(WaitFor([&] {

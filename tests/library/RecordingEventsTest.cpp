@@ -13,28 +13,13 @@
 
 namespace {
 
-const char* KindText(EventKind kind)
-{
-    switch (kind) {
-    case EventKind::Shock:
-        return "shock";
-    case EventKind::HardBraking:
-        return "braking";
-    case EventKind::HardAcceleration:
-        return "acceleration";
-    case EventKind::Locked:
-        return "locked";
-    }
-    return "?";
-}
-
 // "NAME TIME KIND[ locked]" per event (a lock event is locked by itself), time in tenths of a second.
 std::string Describe(const std::vector<ClipEntry>& clips, const std::vector<RecordingEvent>& events)
 {
     std::ostringstream out;
     for (const RecordingEvent& e : events)
         out << clips[static_cast<size_t>(e.clip)].name << ' ' << (e.timeMs + 50) / 100 / 10.0 << ' '
-            << KindText(e.kind) << (e.locked && e.kind != EventKind::Locked ? " locked" : "") << '\n';
+            << EventKindName(e.kind) << (e.locked && e.kind != EventKind::Locked ? " locked" : "") << '\n';
     return out.str();
 }
 
@@ -44,7 +29,7 @@ TEST(RecordingEvents, DemoCardAtEachThreshold)
     CopyDemoCard(card.path());
     CClipLibrary library;
     ASSERT_EQ(library.LoadSource(card.path().string(), ""), 1);
-    const std::string brake = "MOVG0003F.MOV 9 braking locked\n";
+    const std::string brake = "MOVG0003F.MOV 9 hard-braking locked\n";
     const std::string brakeShock = "MOVG0003F.MOV 9.3 shock locked\n";
     const std::string bump = "MOVI0006F.MOV 7.3 shock\n";
     const std::string knock = "FILE0007.AVI 1.5 shock\n";
