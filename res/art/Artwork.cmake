@@ -29,6 +29,8 @@ set(VELMOR_ART
   png 155 sound-off.svg
   png 156 sound-on.svg
   png 157 logo.svg
+  png 177 event-previous.svg
+  png 178 event-next.svg
   png 1045 window-small.svg
   png 187 window-medium.svg
   png 188 window-large.svg

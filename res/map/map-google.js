@@ -50,6 +50,16 @@ function GoogleMapView(element, options) {
     }
 
     this.addLine = function (points, style) { return new LineHandle(points, style); };
+    this.addEventMark = function (p, symbol, title) {
+        var mark = new g.Marker({
+            position: latLng(p), map: map, title: title, zIndex: 500,
+            icon: { url: "data:image/svg+xml;charset=utf-8," + encodeURIComponent(eventMarkSvg(symbol)),
+                    anchor: new g.Point(9, 9) }
+        });
+        return { remove: function () { mark.setMap(null); },
+                 position: function () { return pair(mark.getPosition()); },
+                 centre: function () { return null; } };
+    };
     this.fitPoints = function (points) {
         var bounds = new g.LatLngBounds();
         points.forEach(function (p) { bounds.extend(latLng(p)); });

@@ -53,6 +53,23 @@ function LeafletMapView(element, options) {
     }
 
     this.addLine = function (points, style) { return new LineHandle(points, style); };
+    // A small symbol at p with a tooltip; the handle removes it.
+    this.addEventMark = function (p, symbol, title) {
+        var mark = L.marker(p, {
+            icon: L.divIcon({ className: "", html: eventMarkHtml(symbol), iconSize: [18, 18],
+                              iconAnchor: [9, 9] }),
+            title: title, keyboard: false, zIndexOffset: 500
+        }).addTo(map);
+        return {
+            remove: function () { mark.remove(); },
+            position: function () { var q = mark.getLatLng(); return [q.lat, q.lng]; },
+            // The symbol's centre in the page's pixels (tests look for it on the screen).
+            centre: function () {
+                var r = mark.getElement().getBoundingClientRect();
+                return [r.left + r.width / 2, r.top + r.height / 2];
+            }
+        };
+    };
     this.fitPoints = function (points) {
         map.fitBounds(L.latLngBounds(points), { padding: [12, 12], animate: false, maxZoom: 17 });
     };

@@ -155,3 +155,50 @@ function RecordingRoute(view, convert) {
         };
     };
 }
+
+// The symbols of the event kinds, in the order of their numbers: shock, hard braking, hard
+// acceleration, locked clip.
+var eventSymbols = [
+    { text: "!", colour: "#e8262b" },
+    { text: "\u25bc", colour: "#f08c00" },
+    { text: "\u25b2", colour: "#2a9d3a" },
+    { text: "L", colour: "#4361c2" }
+];
+
+function eventSymbol(kind) { return eventSymbols[kind] || eventSymbols[0]; }
+
+function eventMarkHtml(kind) {
+    var s = eventSymbol(kind);
+    return "<div style=\"width:16px;height:16px;border-radius:9px;border:1px solid #fff;" +
+        "background:" + s.colour + ";color:#fff;font:bold 10px/16px sans-serif;" +
+        "text-align:center\">" + s.text + "</div>";
+}
+
+function eventMarkSvg(kind) {
+    var s = eventSymbol(kind);
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='18' height='18'>" +
+        "<circle cx='9' cy='9' r='8' fill='" + s.colour + "' stroke='#fff'/>" +
+        "<text x='9' y='13' font-size='10' font-family='sans-serif' font-weight='bold' " +
+        "fill='#fff' text-anchor='middle'>" + s.text + "</text></svg>";
+}
+
+// The events of the shown recording: flat [latitude, longitude, kind, ...] in WGS-84 with one
+// tooltip text per event.
+function RecordingEvents(view, convert) {
+    var marks = [];
+    var kinds = [];
+    this.show = function (flat, titles) {
+        marks.forEach(function (m) { m.remove(); });
+        marks = [];
+        kinds = [];
+        for (var i = 0; i + 2 < flat.length; i += 3) {
+            marks.push(view.addEventMark(convert(flat[i], flat[i + 1]), flat[i + 2], titles[i / 3]));
+            kinds.push(flat[i + 2]);
+        }
+    };
+    this.snapshot = function () {
+        return marks.map(function (m, i) {
+            return { at: m.position(), kind: kinds[i], centre: m.centre() };
+        });
+    };
+}

@@ -41,6 +41,7 @@ const KeyRow kKeyRows[] = {
     {{Qt::Key_Space}, 217},
     {{Qt::Key_Left, Qt::Key_Right}, 218},
     {{Qt::SHIFT | Qt::Key_Left, Qt::SHIFT | Qt::Key_Right}, 294},
+    {{Qt::Key_N, Qt::Key_P}, 310},
     {{Qt::Key_Plus, Qt::Key_Minus}, 219},
     {{Qt::Key_M}, 220},
     {{Qt::Key_F, Qt::Key_F11}, 221},

@@ -30,6 +30,12 @@ constexpr std::pair<int, int> kDescriptions[] = {
     {1070, 236}, // recording bar: click or drag to play from there
 };
 
+// The event buttons: their name is their tooltip (it names the key too).
+constexpr std::pair<int, int> kEventButtonNames[] = {
+    {1073, 307}, // previous event
+    {1074, 306}, // next event
+};
+
 QWidget* ControlById(QWidget& window, int id)
 {
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -61,13 +67,19 @@ void NameControls(QWidget& window)
         Name(window, controlId, stringId);
     for (const auto& [controlId, stringId] : kDescriptions)
         Describe(window, controlId, stringId);
+    for (const auto& [controlId, stringId] : kEventButtonNames) {
+        Name(window, controlId, stringId);
+        if (QWidget* control = ControlById(window, controlId))
+            control->setToolTip(control->accessibleName());
+    }
 }
 
 void ChainTabOrder(const MainWindowControls& c)
 {
     const std::vector<QWidget*> order = {
         c.open,    c.snapshot, c.saveAs,    c.del,      c.config,   c.slower, c.stop,
-        c.play,    c.faster,   c.rotate,    c.sound,    c.volume,   c.slider, c.loop,
+        c.play,    c.faster,   c.rotate,    c.sound,    c.volume,   c.previousEvent,
+        c.nextEvent, c.slider, c.loop,
         c.kml,     c.map,      c.gsensor,   c.unlock,   c.groupList, c.fileList, c.small,
         c.medium,  c.large,    c.about,     c.minimise, c.maximise, c.close,
     };

@@ -54,6 +54,8 @@ const ButtonPicture kButtons[] = {
     {&MainWindowControls::map, IDC_MAP, 146, 0, 32, 32},
     {&MainWindowControls::gsensor, IDC_GSR, 147, 0, 32, 32},
     {&MainWindowControls::unlock, IDC_LOCK, 148, 0, 32, 32},
+    {&MainWindowControls::previousEvent, IDC_PREVIOUS_EVENT, 177, 0, 24, 24},
+    {&MainWindowControls::nextEvent, IDC_NEXT_EVENT, 178, 0, 24, 24},
     {&MainWindowControls::sound, IDC_SOUND, 156, 155, 12, 24},
     {&MainWindowControls::close, IDC_CLOSE, 151, 0, 25, 25},
     {&MainWindowControls::maximise, IDC_MAXIMISE, 152, 0, 25, 25},
@@ -149,6 +151,7 @@ void PlaceControls(const MainWindowControls& c, const MainWindowLayout& l)
         {c.slower, l.slowerButton}, {c.stop, l.stopButton},
         {c.play, l.playButton}, {c.faster, l.fasterButton},
         {c.sound, l.soundButton}, {c.volume, l.volumeSlider},
+        {c.previousEvent, l.previousEventButton}, {c.nextEvent, l.nextEventButton},
         {c.loop, l.loopButton}, {c.kml, l.kmlButton},
         {c.map, l.mapButton}, {c.gsensor, l.gsensorButton},
         {c.unlock, l.unlockButton}, {c.gps, l.gpsIndicator},
@@ -168,7 +171,7 @@ void ShowPanelControls(const MainWindowControls& c, bool show)
     QWidget* const controls[] = {
         c.play, c.stop, c.slower, c.faster, c.config, c.del, c.saveAs, c.snapshot,
         c.open, c.loop, c.kml, c.map, c.gsensor, c.unlock, c.slider,
-        c.recordingBar, c.figures, c.volume, c.gps, c.close, c.maximise, c.minimise, c.about, c.sound,
+        c.recordingBar, c.figures, c.previousEvent, c.nextEvent, c.volume, c.gps, c.close, c.maximise, c.minimise, c.about, c.sound,
         c.groupList, c.fileList, c.compass, c.speed, c.small, c.medium, c.large};
     for (QWidget* control : controls) {
         if (control)

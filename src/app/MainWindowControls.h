@@ -26,6 +26,7 @@ enum ControlId {
     IDC_FLIP = 1022, IDC_KML = 1023, IDC_MAP = 1024, IDC_GSR = 1025, IDC_LOCK = 1026,
     IDC_MINIMISE = 1044, IDC_CLOSE = 1045, IDC_SOUND = 1046, IDC_SMALL = 1052,
     IDC_MEDIUM = 1059, IDC_LARGE = 1060, IDC_MAXIMISE = 4, IDC_ABOUT = 57670,
+    IDC_PREVIOUS_EVENT = 1073, IDC_NEXT_EVENT = 1074,
 };
 
 // The child controls of the main window, by role (their control ids in the comments).
@@ -60,6 +61,8 @@ struct MainWindowControls {
     CGdipButton* map = nullptr;      // 1024
     CGdipButton* gsensor = nullptr;  // 1025
     CGdipButton* unlock = nullptr;   // 1026
+    CGdipButton* previousEvent = nullptr; // 1073
+    CGdipButton* nextEvent = nullptr;     // 1074
     CGdipButton* sound = nullptr;    // 1046
     CGdipButton* close = nullptr;    // 1045
     CGdipButton* maximise = nullptr; // 4

@@ -6,6 +6,7 @@
 #include "app/MainWindowControls.h"
 #include "app/MapPane.h"
 #include "app/VideoPanes.h"
+#include "app/WindowEvents.h"
 #include "app/WindowPlayers.h"
 #include "app/WindowFrame.h"
 #include "app/WindowTimers.h"
@@ -57,6 +58,8 @@ public:
     CQocToolTipCtrl& ToolTips() { return *toolTips_; }
     CClipLibrary& Library() { return library_; }
     CHtmlMapDlg* MapView() const { return map_.View(); }
+    // The events found in the listed clips and marked on the views.
+    const CWindowEvents& Events() const { return *events_; }
     IVideoPlayer& FrontPlayer() const;
     IVideoPlayer& RearPlayer() const;
     bool VideoPanesReady() const { return panes_.Ready(); }
@@ -115,6 +118,8 @@ private:
     void SwitchFullView(const FullViewSwitch& step);
     // QorDlgKeys.cpp
     bool HandleKey(QKeyEvent* event);
+    // N and P: plays from before the next or previous event of the shown recording.
+    void JumpToEvent(bool forward);
     // QorDlgMouse.cpp
     void DragSplitter(const QPoint& pos);
     void RepaintMapView();
@@ -168,6 +173,7 @@ private:
     MainWindowControls c_;
     std::unique_ptr<CQocToolTipCtrl> toolTips_;
     std::unique_ptr<CPlaybackControl> playback_;
+    std::unique_ptr<CWindowEvents> events_;
     CWindowTimers timers_{this};
     CClipLibrary library_;
     // Declared after the library it hands results to: its thread is joined first.

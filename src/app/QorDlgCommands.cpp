@@ -29,6 +29,8 @@ void CQorDlg::RegisterCommands()
     commands_.Add(IDC_DEL, [this] { fileCommands_.DeleteChecked(); });
     commands_.Add(IDC_LOCK, [this] { fileCommands_.UnlockChecked(); });
     commands_.Add(IDC_KML, [this] { fileCommands_.ExportKml(); });
+    commands_.Add(IDC_PREVIOUS_EVENT, [this] { JumpToEvent(false); });
+    commands_.Add(IDC_NEXT_EVENT, [this] { JumpToEvent(true); });
     RegisterPlaybackCommands();
 }
 
@@ -82,6 +84,7 @@ void CQorDlg::RunConfiguration()
     if (dialog.exec() != QDialog::Accepted)
         return;
     library_.SetClock(CAppSettings::Instance().ReadClockOffset());
+    events_->ApplyThreshold();
     ReloadMapPage(dialog.MapOption());
 }
 

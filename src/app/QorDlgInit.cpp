@@ -17,6 +17,7 @@
 #include "widgets/MySliderControl.h"
 #include "widgets/PngCompassStatic.h"
 #include "widgets/PngStatic.h"
+#include "widgets/RecordingBar.h"
 #include "widgets/RecordingFiguresPanel.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/StatusBoardStatic.h"
@@ -72,6 +73,7 @@ CQorDlg::CQorDlg(QWidget* parent)
 CQorDlg::~CQorDlg()
 {
     ReleasePlayers();
+    events_.reset();
     library_.Release();
 }
 
@@ -129,6 +131,9 @@ void CQorDlg::OnInitDialog()
 
     library_.Attach(c_.groupList, c_.fileList, c_.curve, map_.View(), this);
     library_.SetFiguresView(c_.figures);
+    events_ = std::make_unique<CWindowEvents>(
+        library_, EventViews{c_.recordingBar, c_.slider, c_.curve, c_.groupList, map_.View()});
+    events_->Start();
     c_.groupList->SetRouteSaver(
         [this](int group, RouteFormat format) { SaveRecordingRoute(*this, library_, group, format); });
     ApplyRouteStyle();

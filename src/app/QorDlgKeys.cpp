@@ -137,6 +137,12 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
             return false;
         OnCommand(IDC_OPEN);
         return true;
+    case Qt::Key_N:
+    case Qt::Key_P:
+        if (control)
+            return false;
+        JumpToEvent(event->key() == Qt::Key_N);
+        return true;
     case Qt::Key_Q:
         if (!control)
             return false;
@@ -145,6 +151,12 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
     default:
         return false;
     }
+}
+
+void CQorDlg::JumpToEvent(bool forward)
+{
+    if (playback_ && events_)
+        playback_->JumpToEvent(events_->ShownRecordingEvents(), forward);
 }
 
 void CQorDlg::dragEnterEvent(QDragEnterEvent* event)

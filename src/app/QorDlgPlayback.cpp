@@ -110,4 +110,6 @@ void CQorDlg::ApplyRouteStyle()
 void CQorDlg::RedrawMapAfterLoad()
 {
     library_.RedrawMap(players_.Released() ? -1 : players_.Front().GetTime());
+    if (events_)
+        events_->RedrawMap();
 }

@@ -145,6 +145,8 @@ void CQorDlg::ShowTelemetry(const TelemetryAt& at)
     c_.recordingBar->ShowPlayOffset(recording.OffsetOfClip(library_.CurrentClip(), library_.Clips()) +
                                     static_cast<double>(at.timeMs) / 1000.0);
     SetGpsInColour(at.GpsInColour());
+    if (events_)
+        events_->Follow();
     ShowTelemetryOn(at, {c_.compass, c_.speed, c_.curve, map_.View()});
 }
 

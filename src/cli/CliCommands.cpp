@@ -13,6 +13,9 @@ const std::vector<CliCommand>& CliCommands()
          "the decoded GPS records of a clip, or recording N of a card or folder", RunGpsCommand},
         {"trip", "trip [--json] PATH", "each recording's distance, driving time and speeds",
          RunTripCommand},
+        {"events", "events [--json] [--threshold G] PATH",
+         "each recording's shocks, hard braking and acceleration, and locked clips",
+         RunEventsCommand},
         {"kml", "kml [--out DIR] FILE", "the clip's track as a KML file; prints its path",
          RunKmlCommand},
     };

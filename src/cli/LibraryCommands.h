@@ -17,3 +17,6 @@ int RunGpsCommand(const std::vector<std::string>& args, const ClockOffset& clock
 
 // velmor-clips trip [--json] PATH: each recording's distance, times, speeds, start and end.
 int RunTripCommand(const std::vector<std::string>& args, const ClockOffset& clock);
+
+// velmor-clips events [--json] [--threshold G] PATH: the events of each recording in time order.
+int RunEventsCommand(const std::vector<std::string>& args, const ClockOffset& clock);

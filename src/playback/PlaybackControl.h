@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/RecordingEvents.h"
 #include "library/TelemetryAt.h"
 #include "playback/IVideoPlayer.h"
 #include "playback/PlaybackHost.h"
@@ -87,6 +88,9 @@ public:
     void SeekRecording(double offsetSeconds);
     // A seek by deltaMs on the recording's timeline, across clip boundaries (Shift+arrows).
     void SeekRecordingBy(std::int64_t deltaMs);
+    // N and P: plays the shown recording from before its next or previous event (events: the
+    // recording's, in time order; EventJumpTarget); false when there is none that way.
+    bool JumpToEvent(const std::vector<RecordingEvent>& events, bool forward);
 
     // A posted player message, back on the user-interface thread.
     void OnPlayerMessage(const PlayerMessage& message);

@@ -45,6 +45,20 @@ void CPlaybackControl::SeekRecordingBy(std::int64_t deltaMs)
     SeekRecording(std::clamp(offset, 0.0, library_.ShownRecording().totalSeconds));
 }
 
+bool CPlaybackControl::JumpToEvent(const std::vector<RecordingEvent>& events, bool forward)
+{
+    if (ListEmpty() || library_.ShownRecording().clips.empty())
+        return false;
+    const std::optional<double> target = EventJumpTarget(events, RecordingPlayOffset(), forward);
+    if (!target)
+        return false;
+    // Play first: starting play drops a pending seek, the seek must come after it.
+    if (front_.player.IsLoaded() && !front_.player.IsPlaying())
+        TogglePlay();
+    SeekRecording(*target);
+    return true;
+}
+
 double CPlaybackControl::RecordingPlayOffset() const
 {
     const RecordingTrack& track = library_.ShownRecording();

@@ -16,6 +16,7 @@ inline constexpr char Map[] = "MAP";              // UI: map option 0 or 1
 inline constexpr char MapEnable[] = "MAP_ENABLE";  // UI: map view shown, default 1
 inline constexpr char GSensorEnable[] = "GSNR_ENABLE";  // UI: G-sensor curve shown, default 1
 inline constexpr char RouteBySpeed[] = "ROUTE_BY_SPEED"; // UI: route coloured by speed, default 1
+inline constexpr char ShockThreshold[] = "SHOCK_THRESHOLD"; // UI: tenths of a G, 0 = off, default 10
 inline constexpr char Folder[] = "Folder";        // UI: folder last chosen as a source
 inline constexpr char ClockOffset[] = "CLOCK_OFFSET"; // UI: camera clock offset, default "+00:00"
 inline constexpr char Left[] = "LEFT";            // WINPOS: main window rectangle

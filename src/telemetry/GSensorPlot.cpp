@@ -85,6 +85,15 @@ int GSensorMarkerX(const GSensorPlotArea& area, const CGSensorTimeline& timeline
     return TruncToPixel(offset / spanMs) + area.rect.left;
 }
 
+int GSensorTimeX(const GSensorPlotArea& area, const CGSensorTimeline& timeline, double spanMs,
+                 double timeMs)
+{
+    const double from = timeline.WindowStartMs();
+    if (!(spanMs > 0) || timeMs < from || timeMs > from + spanMs)
+        return -1;
+    return TruncToPixel((timeMs - from) * area.rect.Width() / spanMs) + area.rect.left;
+}
+
 std::array<GSensorScaleLabel, 3> GSensorScaleLabels(int clientHeight)
 {
     constexpr int kCellHeight = 10;

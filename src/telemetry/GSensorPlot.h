@@ -54,6 +54,9 @@ GSensorCurves(const GSensorPlotArea& area, const CGSensorTimeline& timeline, dou
 
 // The marker's column: trunc((play - windowStart) x W / span) + left.
 int GSensorMarkerX(const GSensorPlotArea& area, const CGSensorTimeline& timeline, double spanMs);
+// The column of time timeMs of the clip by the same rule; -1 when it lies outside the window.
+int GSensorTimeX(const GSensorPlotArea& area, const CGSensorTimeline& timeline, double spanMs,
+                 double timeMs);
 
 // The scale labels " 3G", " 0G", "-3G" and their tops: a - 10 + 20, 3a - 10 + 20, 5a - 10 + 20
 // with a = (clientHeight - 20) / 6.

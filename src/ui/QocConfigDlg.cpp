@@ -2,6 +2,8 @@
 
 #include "settings/AppSettings.h"
 #include "settings/AppText.h"
+#include "library/EventRules.h"
+#include "parser/TextFormat.h"
 #include "ui/DialogPlacement.h"
 #include "strings/LanguageTable.h"
 #include "widgets/Fonts.h"
@@ -63,6 +65,15 @@ CQocConfigDlg::CQocConfigDlg(QWidget* owner) : QDialog(owner), owner_(owner)
     mapList_->setCurrentIndex(mapOption_ < mapList_->count() ? mapOption_ : 0);
     routeBySpeed_->setChecked(settings.ReadInt(SettingsKey::Ui, SettingsKey::RouteBySpeed, 1) != 0);
     ShowClockOffset(settings.ReadClockOffset());
+    const int tenths = settings.ReadInt(SettingsKey::Ui, SettingsKey::ShockThreshold,
+                                        static_cast<int>(kDefaultShockThresholdG * 10));
+    for (const double g : kShockThresholdsG) {
+        const int value = static_cast<int>(g * 10 + 0.5);
+        threshold_->addItem(value == 0 ? AppString(309) : QString::fromStdString(FormatC("%.1f G", g)),
+                            value);
+        if (value == tenths)
+            threshold_->setCurrentIndex(threshold_->count() - 1);
+    }
 }
 
 void CQocConfigDlg::BuildControls()
@@ -88,6 +99,11 @@ void CQocConfigDlg::BuildControls()
     PlaceInDialogUnits(routeBySpeed_, 14, 39, 90, 12);
 
     BuildClockControls();
+    thresholdLabel_ = new QLabel(this);
+    threshold_ = Make<QComboBox>(this, ShockThreshold);
+    PlaceInDialogUnits(thresholdLabel_, 8, 97, 62, 10);
+    PlaceAtOwnHeight(threshold_, 72, 95, 56);
+    thresholdLabel_->setBuddy(threshold_);
 
     mapApply_ = Make<QPushButton>(this, MapApply);
     languageApply_ = Make<QPushButton>(this, LanguageApply);
@@ -154,6 +170,7 @@ void CQocConfigDlg::SetTexts()
     mapApply_->setText(AppString(109));
     routeBySpeed_->setText(AppString(270));
     languageApply_->setText(AppString(109));
+    thresholdLabel_->setText(AppString(308));
     ok_->setText(AppString(107));
     cancel_->setText(AppString(108));
 }
@@ -188,5 +205,7 @@ void CQocConfigDlg::accept()
     const int stored = CAppSettings::Instance().ReadMapOption();
     mapList_->setCurrentIndex(stored < mapList_->count() ? stored : 0);
     PostPrivateMessage(owner_, UM_LANGUAGE_CHANGED, static_cast<uintptr_t>(language));
+    CAppSettings::Instance().WriteInt(SettingsKey::Ui, SettingsKey::ShockThreshold,
+                                      threshold_->currentData().toInt());
     QDialog::accept();
 }

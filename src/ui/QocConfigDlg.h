@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 
@@ -17,6 +18,7 @@ inline constexpr char MapGroup[] = "mapGroup";
 inline constexpr char MapList[] = "mapList";
 inline constexpr char MapApply[] = "mapApply";
 inline constexpr char RouteBySpeed[] = "routeBySpeed";
+inline constexpr char ShockThreshold[] = "shockThreshold";
 inline constexpr char LanguageGroup[] = "languageGroup";
 inline constexpr char LanguageList[] = "languageList";
 inline constexpr char LanguageApply[] = "languageApply";
@@ -28,10 +30,10 @@ inline constexpr char Ok[] = "ok";
 inline constexpr char Cancel[] = "cancel";
 } // namespace ConfigControl
 
-// The modal configuration dialog: the map page (with how the route is coloured), the
-// interface language and the camera clock offset. Each Apply stores
-// its choice at once and posts UM_MAP_PROVIDER_CHANGED or UM_LANGUAGE_CHANGED to the owner;
-// OK applies both and stores the clock offset; Cancel keeps whatever was applied before.
+// The modal configuration dialog: the map page (with how the route is coloured), the interface
+// language, the camera clock offset and the shock threshold of the events. Each Apply stores its
+// choice at once and posts UM_MAP_PROVIDER_CHANGED or UM_LANGUAGE_CHANGED to the owner; OK applies
+// both and stores the clock offset and the threshold; Cancel keeps whatever was applied before.
 class CQocConfigDlg : public QDialog {
     Q_OBJECT
 
@@ -57,6 +59,8 @@ private:
     QGroupBox* languageGroup_ = nullptr;
     QComboBox* mapList_ = nullptr;
     QCheckBox* routeBySpeed_ = nullptr;
+    QLabel* thresholdLabel_ = nullptr;
+    QComboBox* threshold_ = nullptr;
     QComboBox* languageList_ = nullptr;
     QGroupBox* clockGroup_ = nullptr;
     QComboBox* clockSign_ = nullptr;

@@ -25,6 +25,7 @@ void CQorGroupListCtrl::DeleteAllRows()
 {
     ClearRows();
     figures_.clear();
+    events_.clear();
 }
 
 bool CQorGroupListCtrl::AddGroupRow(int groupNumber, const std::string& resolution,
@@ -80,7 +81,29 @@ void CQorGroupListCtrl::ShowFigures(int row)
         setItem(row, kDistanceColumn, distance);
     }
     distance->setText(QString::fromStdString(DistanceText(figures.distanceMeters, unitKmh_)));
-    const QString tip = QString::fromStdString(RecordingFiguresText(figures, unitKmh_));
+    ShowTip(row, QString::fromStdString(RecordingFiguresText(figures, unitKmh_)));
+}
+
+void CQorGroupListCtrl::SetGroupEvents(int row, const QString& text)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (events_.size() < static_cast<size_t>(rowCount()))
+        events_.resize(static_cast<size_t>(rowCount()));
+    events_[static_cast<size_t>(row)] = text;
+    const bool figures = static_cast<size_t>(row) < figures_.size() && figures_[static_cast<size_t>(row)];
+    if (figures)
+        ShowFigures(row);
+    else
+        ShowTip(row, {});
+}
+
+void CQorGroupListCtrl::ShowTip(int row, const QString& figures)
+{
+    const QString events =
+        static_cast<size_t>(row) < events_.size() ? events_[static_cast<size_t>(row)] : QString();
+    const QString tip = figures.isEmpty() || events.isEmpty() ? figures + events
+                                                             : figures + "\n" + events;
     for (int c = 0; c < columnCount(); ++c) {
         if (QTableWidgetItem* cell = item(row, c))
             cell->setToolTip(tip);

@@ -36,6 +36,9 @@ public:
 
     // Shows distances and speeds in km and km/h, or in miles and mph.
     void SetUnitKmh(bool unitKmh);
+    // The row's events as a line under its figures in the tooltip ("3 events: shock, locked
+    // clip"); empty for none.
+    void SetGroupEvents(int row, const QString& text);
     void SetRouteSaver(RouteSaver saver) { routeSaver_ = std::move(saver); }
     // The context menu of a row; null where there is none (no such row, no saver).
     std::unique_ptr<QMenu> RowMenu(int row);
@@ -45,8 +48,10 @@ protected:
 
 private:
     void ShowFigures(int row);
+    void ShowTip(int row, const QString& figures);
 
     std::vector<std::optional<RecordingFigures>> figures_;
     bool unitKmh_ = true;
+    std::vector<QString> events_;
     RouteSaver routeSaver_;
 };

@@ -108,8 +108,49 @@ void CGSensorCtrl::Draw(QPainter& painter)
     // A two-pixel pen centred on the column covers it and the one to its left.
     painter.fillRect(markerX - 1, r.top - 4, 2, std::max(r.Height() + 8, 0), QColor(0, 0, 255));
 
+    DrawEvents(painter, area, spanMs);
     DrawScaleLabels(painter);
     DrawLegend(painter);
+}
+
+void CGSensorCtrl::ShowEvents(EventMarks marks)
+{
+    events_ = std::move(marks);
+    update();
+}
+
+// A symbol just above the plot's top edge and a dotted line down through the curves.
+void CGSensorCtrl::DrawEvents(QPainter& painter, const GSensorPlotArea& area, double spanMs)
+{
+    paintedSpanMs_ = spanMs;
+    for (const EventMark& mark : events_) {
+        const int x = GSensorTimeX(area, timeline_, spanMs, static_cast<double>(mark.event.timeMs));
+        if (x < 0)
+            continue;
+        painter.setPen(QPen(EventColour(mark.event.kind), 1, Qt::DotLine));
+        painter.drawLine(x, area.rect.top, x, area.rect.bottom);
+        DrawEventSymbol(painter, x, area.rect.top + 6, 11, mark.event.kind);
+    }
+}
+
+int CGSensorCtrl::EventX(const EventMark& mark) const
+{
+    const GSensorPlotArea area = GSensorPlotAreaFor(width(), height());
+    return GSensorTimeX(area, timeline_, paintedSpanMs_, static_cast<double>(mark.event.timeMs));
+}
+
+const EventMark* CGSensorCtrl::EventAt(int x) const
+{
+    return EventMarkNear(events_, x, 6, [this](const EventMark& m) {
+        const int at = EventX(m);
+        return at < 0 ? -1000 : at;
+    });
+}
+
+bool CGSensorCtrl::event(QEvent* event)
+{
+    return ShowEventMarkTip(*this, event, [this](int x) { return EventAt(x); }) ||
+           QWidget::event(event);
 }
 
 void CGSensorCtrl::DrawTicks(QPainter& painter, const GSensorPlotArea& area, double spanMs)

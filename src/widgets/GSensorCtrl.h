@@ -4,6 +4,7 @@
 #include "parser/ClipInfo.h"
 #include "telemetry/GSensorPlot.h"
 #include "telemetry/GSensorTimeline.h"
+#include "widgets/EventMark.h"
 
 #include <QFont>
 #include <QWidget>
@@ -34,6 +35,12 @@ public:
     // Repaints the whole chart at once.
     void RepaintNow() override;
 
+    // The current clip's events, marked over the plot at their times.
+    void ShowEvents(EventMarks marks);
+    const EventMarks& Events() const { return events_; }
+    // The event whose mark lies within 6 pixels of column x; null when none.
+    const EventMark* EventAt(int x) const;
+
     const CGSensorTimeline& Timeline() const { return timeline_; }
     const std::vector<GSensorSample>& Samples() const { return samples_; }
     bool Stopped() const { return stopped_; }
@@ -45,6 +52,7 @@ public:
         qRgb(255, 255, 0), qRgb(60, 255, 60), qRgb(255, 60, 60)};
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -58,8 +66,12 @@ private:
     void DrawCurves(QPainter& painter, const GSensorPlotArea& area, double spanMs);
     void DrawScaleLabels(QPainter& painter);
     void DrawLegend(QPainter& painter);
+    void DrawEvents(QPainter& painter, const GSensorPlotArea& area, double spanMs);
+    int EventX(const EventMark& mark) const;
 
     std::vector<GSensorSample> samples_;
+    EventMarks events_;
+    double paintedSpanMs_ = 0;
     CGSensorTimeline timeline_;
     bool stopped_ = false;
     std::array<bool, kChannelCount> channelVisible_{true, true, true};

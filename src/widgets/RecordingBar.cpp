@@ -47,6 +47,25 @@ void CRecordingBar::SetSeekHandler(std::function<void(double)> handler)
     onSeek_ = std::move(handler);
 }
 
+void CRecordingBar::ShowEvents(EventMarks marks)
+{
+    events_ = std::move(marks);
+    update();
+}
+
+const EventMark* CRecordingBar::EventAt(int x) const
+{
+    return EventMarkNear(events_, x, 3, [this](const EventMark& m) {
+        return RecordingBarX(m.event.offsetSeconds, track_.totalSeconds, width());
+    });
+}
+
+bool CRecordingBar::event(QEvent* event)
+{
+    return ShowEventMarkTip(*this, event, [this](int x) { return EventAt(x); }) ||
+           QWidget::event(event);
+}
+
 void CRecordingBar::resizeEvent(QResizeEvent*)
 {
     plan_ = PlanRecordingBar(track_, width());
@@ -67,6 +86,11 @@ void CRecordingBar::paintEvent(QPaintEvent*)
         painter.fillRect(x, 0, 1, h, kTrough);
         painter.fillRect(x, 0, 1, 2, kTick);
         painter.fillRect(x, h - 2, 1, 2, kTick);
+    }
+    for (const EventMark& mark : events_) {
+        const int x = RecordingBarX(mark.event.offsetSeconds, track_.totalSeconds, width());
+        painter.fillRect(x - 2, 0, 5, h, kTrough);
+        painter.fillRect(x - 1, 0, 3, h, EventColour(mark.event.kind));
     }
     const int marker = RecordingBarX(playOffset_, track_.totalSeconds, width());
     painter.fillRect(marker - 2, 0, 5, h, kTrough);

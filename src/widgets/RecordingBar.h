@@ -2,13 +2,15 @@
 
 #include "library/RecordingBarPlan.h"
 #include "library/RecordingTrack.h"
+#include "widgets/EventMark.h"
 
 #include <QWidget>
 
 #include <functional>
 
 // The thin bar under the position slider: the whole recording of the current clip, coloured by
-// the speed driven, its clip boundaries as ticks and the play position as a light marker. A
+// the speed driven, its clip boundaries as ticks, its events as coloured ticks (a pointer over
+// one shows its text) and the play position as a light marker. A
 // press or a drag asks for the offset under the pointer through the seek handler.
 class CRecordingBar : public QWidget {
 public:
@@ -19,11 +21,17 @@ public:
     // The play position on the recording's timeline, in seconds (kept while the user drags).
     void ShowPlayOffset(double seconds);
     void SetSeekHandler(std::function<void(double offsetSeconds)> handler);
+    // The recording's events, ticked in their kind's colour.
+    void ShowEvents(EventMarks marks);
+    const EventMarks& Events() const { return events_; }
+    // The event whose tick lies under (or within 3 pixels of) column x; null when none.
+    const EventMark* EventAt(int x) const;
 
     double TotalSeconds() const { return track_.totalSeconds; }
     double PlayOffset() const { return playOffset_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -35,6 +43,7 @@ private:
 
     RecordingTrack track_;
     RecordingBarPlan plan_;
+    EventMarks events_;
     double playOffset_ = 0;
     bool dragging_ = false;
     std::function<void(double)> onSeek_;

@@ -133,6 +133,8 @@ void PlaceBottomBar(int w, int h, MainWindowLayout& out)
     out.fasterButton = Sized(399, h - 48, 40, 40);
     out.soundButton = Sized(450, h - 40, 12, 24);
     out.volumeSlider = Sized(464, h - 36, 80, 20);
+    out.previousEventButton = Sized(552, h - 38, 24, 24);
+    out.nextEventButton = Sized(578, h - 38, 24, 24);
 
     out.loopButton = Sized(w - 195, h - 40, 32, 32);
     out.kmlButton = Sized(w - 161, h - 40, 32, 32);

@@ -72,6 +72,8 @@ struct MainWindowLayout {
     PixelRect fasterButton;
     PixelRect soundButton;
     PixelRect volumeSlider;
+    PixelRect previousEventButton;
+    PixelRect nextEventButton;
 
     PixelRect loopButton;
     PixelRect kmlButton;

@@ -70,7 +70,7 @@ TEST_F(ControlAccess, EveryButtonAndSliderHasANameInTheInterfaceLanguage)
         EXPECT_FALSE(control->text(QAccessible::Name).isEmpty())
             << control->object()->objectName().toStdString();
     }
-    EXPECT_EQ(buttons, 23);
+    EXPECT_EQ(buttons, 25);
     EXPECT_EQ(sliders, 2);
 
     // The names are the tooltips' labels and follow a change of language.
@@ -89,6 +89,7 @@ TEST_F(ControlAccess, EveryButtonAndSliderHasANameInTheInterfaceLanguage)
     };
     EXPECT_EQ(description(c().recordingBar),
               "The whole recording, clip by clip: click or drag to play from that moment");
+    EXPECT_EQ(name(c().nextEvent), "Next event (N)");
     ASSERT_TRUE(CAppSettings::Instance().SetLanguage(7));
     PostPrivateMessage(&window(), UM_LANGUAGE_CHANGED, 7);
     QCoreApplication::processEvents();
@@ -105,7 +106,8 @@ TEST_F(ControlAccess, TabReachesEveryControlWithAVisibleMark)
 {
     const std::vector<QWidget*> expected = {
         c().open,    c().snapshot, c().saveAs,    c().del,      c().config,   c().slower,
-        c().stop,    c().play,     c().faster,    c().sound,    c().volume,   c().slider,
+        c().stop,    c().play,     c().faster,    c().sound,    c().volume,
+        c().previousEvent, c().nextEvent, c().slider,
         c().loop,    c().kml,      c().map,       c().gsensor,  c().unlock,   c().groupList,
         c().fileList, c().small,   c().medium,    c().large,    c().about,    c().minimise,
         c().maximise, c().close,

@@ -87,6 +87,17 @@ protected:
         })) << "front plays " << MediaName(Front());
     }
 
+    // Waits until the front player plays name from at least fromMs on, with no start or seek
+    // pending; the time messages then come from the new place.
+    bool WaitForPlayFrom(const std::string& name, int64_t fromMs)
+    {
+        return WaitFor([&] {
+            return MediaName(Front()) == name && PlayerState(Front()) == libvlc_Playing &&
+                   !Window().Playback().OpenPending() && !Window().Playback().SeekPending() &&
+                   times_->last >= fromMs;
+        });
+    }
+
     // The list index of a clip of the loaded card, by file name.
     int ClipIndex(const std::string& name)
     {

@@ -8,19 +8,7 @@
 
 namespace {
 
-class RecordingBarX : public PlayingWindow {
-protected:
-    // Waits until the front player plays name from at least fromMs on, with no start or seek
-    // pending; the time messages then come from the new place.
-    bool WaitForPlayFrom(const std::string& name, int64_t fromMs)
-    {
-        return WaitFor([&] {
-            return MediaName(Front()) == name && PlayerState(Front()) == libvlc_Playing &&
-                   !Window().Playback().OpenPending() && !Window().Playback().SeekPending() &&
-                   times_->last >= fromMs;
-        });
-    }
-};
+using RecordingBarX = PlayingWindow;
 
 TEST_F(RecordingBarX, AClickAt70PercentPlaysTheThirdClipFromItsOffset)
 {

@@ -8,7 +8,9 @@ namespace {
 
 const std::vector<std::string> kUsages = {"info [--json] FILE...", "scan [--json] PATH",
                                           "gps [--format csv|gpx] [--group N] PATH",
-                                          "trip [--json] PATH", "kml [--out DIR] FILE"};
+                                          "trip [--json] PATH",
+                                          "events [--json] [--threshold G] PATH",
+                                          "kml [--out DIR] FILE"};
 
 } // namespace
 

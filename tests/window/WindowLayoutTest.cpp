@@ -69,6 +69,8 @@ TEST(WindowLayout, DefaultsAt800x560)
         ROW(fasterButton, 399, 512, 439, 552),
         ROW(soundButton, 450, 520, 462, 544),
         ROW(volumeSlider, 464, 524, 544, 544),
+        ROW(previousEventButton, 552, 522, 576, 546),
+        ROW(nextEventButton, 578, 522, 602, 546),
         ROW(loopButton, 605, 520, 637, 552),
         ROW(kmlButton, 639, 520, 671, 552),
         ROW(unlockButton, 741, 520, 773, 552),

@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kGravity = 9.81;
 constexpr double kMetresPerDegreeLat = 111'195.0;
+constexpr double kKnockG = 1.55;
 
 double SpeedAt(const std::vector<SpeedKey>& keys, double t)
 {
@@ -109,5 +110,8 @@ DriveState DriveAt(const Drive& drive, double t)
         if (since >= 0 && since < 0.6)
             s.verticalG += 1.4 * std::exp(-since * 8.0) * std::cos(since * 2 * std::numbers::pi * 5);
     }
+    // Shorter than the sample step at 10 samples a second: the sample at knockAt alone holds it.
+    if (drive.knockAt >= 0 && std::abs(t - drive.knockAt) < 0.04)
+        s.lateralG += kKnockG;
     return s;
 }

@@ -22,6 +22,7 @@ struct Drive {
     double altitude = 0;           // metres, around which the road rises and falls
     double noFixFrom = -1, noFixTo = -1; // a tunnel: no valid fix while t is in [from, to)
     double bumpAt = -1;            // a pothole: a short vertical jolt at this time
+    double knockAt = -1;           // a knock from the side: one sharp lateral sample at this time
 };
 
 // The state of the car at a time of the recording.

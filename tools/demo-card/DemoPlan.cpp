@@ -33,13 +33,15 @@ Drive MotorwayDrive()
     return d;
 }
 
-// Vienna: north-east on the Praterstrasse from the Aspern bridge towards Praterstern.
+// Vienna: north-east on the Praterstrasse from the Aspern bridge towards Praterstern, after a
+// knock from the side while waiting at the lights.
 Drive CityDrive()
 {
     Drive d;
     d.path = {{48.21270, 16.38180}, {48.21510, 16.38530}, {48.21780, 16.39150}};
     d.speed = {{0, 0}, {3, 0}, {9, 28}, {20, 33}, {27, 30}, {32, 10}};
     d.altitude = 164;
+    d.knockAt = 1.5; // while standing at the lights
     return d;
 }
 
