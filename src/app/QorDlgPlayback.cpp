@@ -1,11 +1,15 @@
 // The window's side of playback: commands, sent and posted messages and timer ticks go to the
 // playback logic.
 #include "app/QorDlg.h"
+#include "app/MessageBoxes.h"
 
 #include "playback/PlaybackControl.h"
 #include "playback/VlcPlayer.h"
 #include "playback/MessageNumbers.h"
+#include "playback/RecentSources.h"
 #include "settings/AppSettings.h"
+#include "settings/AppText.h"
+#include "ui/RecentSourcesMenu.h"
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"
 #include "ui/QorGroupListCtrl.h"
@@ -92,6 +96,34 @@ void CQorDlg::OpenAtStart(SourceKind kind, const std::string& path)
     }
     if (playback_)
         playback_->OpenSource(MediaSourceChoice{kind, path});
+}
+
+void CQorDlg::OpenHandedOver(const std::optional<SourceKind>& kind, const std::string& path)
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    if (kind && !fileCommands_.RefuseWhileBusy())
+        OpenAtStart(*kind, path);
+}
+
+void CQorDlg::ShowRecentSources(const QPoint& globalPos)
+{
+    CRecentSourcesMenu menu(CRecentSources(CAppSettings::Instance()).List(), this);
+    const std::optional<MediaSourceChoice> chosen = menu.Choose(globalPos);
+    if (!chosen || !playback_ || fileCommands_.RefuseWhileBusy() || ForgetGoneSource(*chosen))
+        return;
+    playback_->OpenSource(*chosen);
+}
+
+bool CQorDlg::ForgetGoneSource(const MediaSourceChoice& source)
+{
+    if (SourceExists(source))
+        return false;
+    CRecentSources(CAppSettings::Instance()).Remove(source);
+    ShowMessage(SubstituteText(LoadAppString(400), source.path), LoadAppString(131));
+    return true;
 }
 
 void CQorDlg::ApplyRouteStyle()
