@@ -137,6 +137,7 @@ private:
     void RegisterPlaybackCommands();
     // The open button's context menu: the recent sources.
     void ShowRecentSources(const QPoint& globalPos);
+    void OpenHandedOverWhenFree();
     // True (after telling the user and taking it off the list) when a recent source has gone.
     bool ForgetGoneSource(const MediaSourceChoice& source);
     // The list activations, UM_SEEK and UM_VOLUME_CHANGED; false for another message. (The
@@ -192,4 +193,6 @@ private:
     SurfaceHit dragged_ = SurfaceHit::None;
     // A source to open once the video panes exist.
     std::optional<MediaSourceChoice> startSource_;
+    // A source handed over by a later start, to open once the current open is over.
+    std::optional<MediaSourceChoice> handedOver_;
 };

@@ -17,6 +17,9 @@
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/VideoSlider.h"
 
+#include <QApplication>
+#include <QTimer>
+
 // The playback commands do nothing once the players have been released.
 void CQorDlg::RegisterPlaybackCommands()
 {
@@ -104,8 +107,27 @@ void CQorDlg::OpenHandedOver(const std::optional<SourceKind>& kind, const std::s
         setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
-    if (kind && !fileCommands_.RefuseWhileBusy())
-        OpenAtStart(*kind, path);
+    if (!kind)
+        return;
+    handedOver_ = MediaSourceChoice{*kind, path};
+    OpenHandedOverWhenFree();
+}
+
+// A source handed over while another one loads or starts (the load lets events through), or
+// while a box or dialog waits for the user, opens once that is over; the later of two waiting
+// ones wins.
+void CQorDlg::OpenHandedOverWhenFree()
+{
+    if (!handedOver_ || !playback_)
+        return;
+    if (playback_->OpenPending() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, this, &CQorDlg::OpenHandedOverWhenFree);
+        return;
+    }
+    const MediaSourceChoice source = *handedOver_;
+    handedOver_.reset();
+    if (!fileCommands_.RefuseWhileBusy())
+        OpenAtStart(source.kind, source.path);
 }
 
 void CQorDlg::ShowRecentSources(const QPoint& globalPos)

@@ -79,13 +79,16 @@ void CRecentSources::Remove(const MediaSourceChoice& source)
         Write(sources);
 }
 
-// Every key is written, the unused ones empty, so that no entry of a longer list stays behind.
+// Every key is written, the unused ones empty, so that no entry of a longer list stays behind;
+// all in one write, so that a reader never sees half a list.
 void CRecentSources::Write(const std::vector<MediaSourceChoice>& sources)
 {
+    IniValues values;
     for (int index = 0; index < kMost; ++index) {
         const bool used = static_cast<size_t>(index) < sources.size();
-        settings_.WriteString(kSection, Key(index), used ? ValueOf(sources[index]) : std::string());
+        values.emplace_back(Key(index), used ? ValueOf(sources[index]) : std::string());
     }
+    settings_.WriteStrings(kSection, values);
 }
 
 bool SourceExists(const MediaSourceChoice& source)

@@ -127,17 +127,22 @@ TEST_F(ViewerProgram, ASecondStartHandsItsClipToTheRunningViewer)
     QProcess first;
     StartViewerProgram(first, Card());
     ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(WaitFor([&] { return Plays(first, "MOVI0001F.MOV"); }))
-        << "the first viewer never played the card\n" << first.readAllStandardError().toStdString();
+    // The card has loaded (it is the newest recent source) and its first clip plays.
+    const std::string ini = (environment.Home() / ".config/velmor/Qor.ini").string();
+    ASSERT_TRUE(WaitFor([&] {
+        return ReadIniString(ini, "RECENT", "1", "") == "folder:" + Card().string() &&
+               Plays(first, "MOVI0001F.MOV");
+    })) << "the first viewer never played the card\n" << first.readAllStandardError().toStdString();
 
     QProcess second;
     StartViewerProgram(second, CardFile(CardFile::Avi8));
     ASSERT_TRUE(second.waitForFinished(kWaitMs)) << "the second start did not end";
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    EXPECT_TRUE(WaitFor([&] { return Plays(first, "FILE0008.AVI"); }))
-        << "the running viewer did not open the clip it was handed";
-    const std::string ini = (environment.Home() / ".config/velmor/Qor.ini").string();
-    EXPECT_EQ(ReadIniString(ini, "RECENT", "1", ""), "clip:" + CardFile(CardFile::Avi8));
+    // It plays the clip and remembers it as the newest source, before the card.
+    const std::string clip = "clip:" + CardFile(CardFile::Avi8);
+    EXPECT_TRUE(WaitFor([&] {
+        return Plays(first, "FILE0008.AVI") && ReadIniString(ini, "RECENT", "1", "") == clip;
+    })) << "the running viewer did not open the clip it was handed";
     EXPECT_EQ(ReadIniString(ini, "RECENT", "2", ""), "folder:" + Card().string());
 
     QProcess third;
