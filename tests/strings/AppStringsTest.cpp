@@ -28,6 +28,7 @@ std::vector<int> AllIds()
     ids.push_back(270);
     for (int id = 280; id <= 294; ++id)
         ids.push_back(id);
+    ids.push_back(390);
     for (int id = 400; id <= 402; ++id)
         ids.push_back(id);
     return ids;
