@@ -39,9 +39,11 @@ std::string HandOverLine(const HandOverRequest& request)
 {
     if (!request.source)
         return "front\n";
+    // A path may hold any byte but NUL, a line break too: it travels percent-encoded.
+    const QByteArray path = QByteArray::fromStdString(request.path).toPercentEncoding("/ ");
     for (const auto& entry : kKindWords) {
         if (entry.kind == *request.source)
-            return std::string(entry.word) + " " + request.path + "\n";
+            return std::string(entry.word) + " " + path.toStdString() + "\n";
     }
     return "front\n";
 }
@@ -56,7 +58,10 @@ std::optional<HandOverRequest> ParseHandOverLine(const std::string& line)
     const std::string word = line.substr(0, blank);
     for (const auto& entry : kKindWords) {
         if (word == entry.word)
-            return HandOverRequest{entry.kind, line.substr(blank + 1)};
+            return HandOverRequest{
+                entry.kind,
+                QByteArray::fromPercentEncoding(QByteArray::fromStdString(line.substr(blank + 1)))
+                    .toStdString()};
     }
     return std::nullopt;
 }

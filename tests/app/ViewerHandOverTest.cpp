@@ -16,11 +16,13 @@ TEST(ViewerHandOver, RequestsTravelAsOneLine)
         {SourceKind::Disk, "/media/cam"},
         {SourceKind::Folder, "/home/a/Dash cam card"},
         {SourceKind::File, "/home/a/clip:1 front.MOV"},
+        {SourceKind::File, "/home/a/line\nbreak 100%41.MOV"},
     };
     for (const HandOverRequest& request : requests) {
         std::string line = HandOverLine(request);
         ASSERT_TRUE(line.ends_with('\n'));
         line.pop_back();
+        ASSERT_EQ(line.find('\n'), std::string::npos) << line;
         const auto back = ParseHandOverLine(line);
         ASSERT_TRUE(back) << line;
         EXPECT_EQ(back->source, request.source) << line;
