@@ -65,8 +65,8 @@ run() {
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 for i in $(seq "$runs"); do
-  run viewer-wm-close --play 3 -- "${as_user[@]}" "$viewer" "$data/card"
-  run viewer-ctrl-q --key --play 3 -- "${as_user[@]}" "$viewer" "$data/card"
+  run viewer-wm-close --play 3 -- "${as_user[@]}" "$viewer" --new-window "$data/card"
+  run viewer-ctrl-q --key --play 3 -- "${as_user[@]}" "$viewer" --new-window "$data/card"
   run cvlc-ctrl-q --key --play 3 -- "${as_user[@]}" "${cvlc_cmd[@]}" "$front" \
       -- "${as_user[@]}" "${cvlc_cmd[@]}" "$rear"
 done | tee "$work/runs"

@@ -96,11 +96,11 @@ pair=$data/pair/DCIM/MOVIE
 # One warm-up of each (not counted), then the runs in turn.
 for run in $(seq 0 "$runs"); do
   {
-    watch viewer-card --area "$front_area" -- $pin "${as_user[@]}" "$viewer" "$data/card"
-    watch viewer-clip --area "$front_area" -- $pin "${as_user[@]}" "$viewer" "$card_clip"
+    watch viewer-card --area "$front_area" -- $pin "${as_user[@]}" "$viewer" --new-window "$data/card"
+    watch viewer-clip --area "$front_area" -- $pin "${as_user[@]}" "$viewer" --new-window "$card_clip"
     watch cvlc-clip -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$card_clip"
     watch viewer-play --area "$front_area" --play 16 --settle "$settle" -- \
-      $pin "${as_user[@]}" "$viewer" "$data/pair"
+      $pin "${as_user[@]}" "$viewer" --new-window "$data/pair"
     # Two cvlc windows of the panes' sizes, side by side as the panes are.
     watch cvlc-play --play 16 --settle "$settle" --side-by-side -- \
       $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom="$front_zoom" "$pair/MOVI0001F.MOV" \

@@ -67,7 +67,7 @@ as_user=()
 [ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 
 viewer_pid=$(start_on_display 91 env HOME="$home/viewer" XDG_CONFIG_HOME="$home/viewer/.config" \
-  VELMOR_VLC_ARGS=--aout=dummy ${VIEWER_ENV:-} "$viewer" "$data/card")
+  VELMOR_VLC_ARGS=--aout=dummy ${VIEWER_ENV:-} "$viewer" --new-window "$data/card")
 pids+=("$viewer_pid")
 cvlc_pid=$(start_on_display 92 env HOME="$home" "${as_user[@]}" cvlc --no-osd --aout=dummy \
   --loop --rate 4 "${fronts[@]}")

@@ -1,6 +1,9 @@
 #include "app/AppEnvironment.h"
 
+#include "playback/PlayerArguments.h"
+
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <clocale>
 #include <cstdlib>
 #include <malloc.h>
@@ -20,6 +23,10 @@ void PrepareApplicationEnvironment()
     // native widget native too, and those raster children cannot be drawn beside the map's
     // web view, which composes the window with OpenGL.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    // The web engine reports its settings on standard error at every start; like libVLC's log it
+    // is for bug reports (QT_LOGGING_RULES still overrides this).
+    if (!LibraryLogsWanted())
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }
 
 void FinishApplicationEnvironment()

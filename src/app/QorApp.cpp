@@ -3,7 +3,9 @@
 #include "app/AppEnvironment.h"
 #include "app/QorDlg.h"
 #include "app/ViewerCommandLine.h"
+#include "app/ViewerHandOver.h"
 #include "app/ViewerVersion.h"
+#include "playback/PlayerArguments.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>
@@ -28,6 +30,8 @@ int CQorApp::Run(int argc, char* argv[])
     if (!command.message.empty())
         std::fprintf(stderr, "%s\n", command.message.c_str());
 
+    if (command.verbose)
+        ShowLibraryLogs();
     PrepareApplicationEnvironment();
     QApplication app(argc, argv);
     FinishApplicationEnvironment();
@@ -38,7 +42,17 @@ int CQorApp::Run(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(kViewerVersion));
     InstallFontSubstitutes();
 
+    // One viewer per display and settings file: a later start hands its path to this one.
+    CViewerHandOver handOver(HandOverSocketPathHere());
+    if (!command.newWindow &&
+        handOver.Claim({command.source, command.path}) == CViewerHandOver::Claimed::HandedOver)
+        return 0;
+
     CQorDlg window;
+    handOver.OnRequest([&window](const HandOverRequest& request) {
+        window.OpenHandedOver(request.source, request.path);
+    });
+    QObject::connect(&window, &CQorDlg::Closing, &handOver, &CViewerHandOver::StopListening);
     window.show();
     if (command.source)
         window.OpenAtStart(*command.source, command.path);

@@ -44,6 +44,9 @@ public:
 
     // Opens a folder or a file at start (the command line), once the video panes exist.
     void OpenAtStart(SourceKind kind, const std::string& path);
+    // A later start of the viewer handed over a source (or none): the window comes to the front
+    // and opens it as a drop would.
+    void OpenHandedOver(const std::optional<SourceKind>& kind, const std::string& path);
     // Stops and releases both players; the window object may then go. Called by the close
     // handling and by the destructor at the latest.
     void ReleasePlayers();
@@ -78,6 +81,8 @@ public:
 signals:
     // The native video panes exist and the players draw into them.
     void VideoPanesCreated();
+    // The window has begun to close.
+    void Closing();
 
 protected:
     bool event(QEvent* event) override;
@@ -139,6 +144,11 @@ private:
     void OnLanguageChanged();
     // QorDlgPlayback.cpp
     void RegisterPlaybackCommands();
+    // The open button's context menu: the recent sources.
+    void ShowRecentSources(const QPoint& globalPos);
+    void OpenHandedOverWhenFree();
+    // True (after telling the user and taking it off the list) when a recent source has gone.
+    bool ForgetGoneSource(const MediaSourceChoice& source);
     // The list activations, UM_SEEK and UM_VOLUME_CHANGED; false for another message. (The
     // players' own messages go straight to the playback logic, from event().)
     bool OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t generation);
@@ -164,6 +174,7 @@ private:
     bool CurveEnabled() override { return wishes_.gsensorEnabled; }
     void ShowMessage(const std::string& text, const std::string& caption) override;
     bool ChooseMediaSource(MediaSourceChoice& choice) override;
+    void SourceOpened(const MediaSourceChoice& source) override;
     bool ChooseSnapshotFile(std::string& path) override;
     bool ConvertPngToJpeg(const std::string& pngPath, const std::string& jpegPath) override;
     // ITelemetryViews (QorDlgPlaybackHost.cpp): the play time to the slider, the GPS indicator,
@@ -194,4 +205,6 @@ private:
     SurfaceHit dragged_ = SurfaceHit::None;
     // A source to open once the video panes exist.
     std::optional<MediaSourceChoice> startSource_;
+    // A source handed over by a later start, to open once the current open is over.
+    std::optional<MediaSourceChoice> handedOver_;
 };

@@ -123,6 +123,7 @@ void CQorDlg::ReleasePlayers()
 // driver as the video outputs were torn down.
 void CQorDlg::closeEvent(QCloseEvent* event)
 {
+    emit Closing();
     fileCommands_.AbandonWork();
     const QRect frame = geometry();
     CAppSettings::Instance().WriteWindowRect(

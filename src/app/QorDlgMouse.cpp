@@ -5,6 +5,7 @@
 #include "settings/AppText.h"
 #include "window/SurfaceMouse.h"
 #include "widgets/GSensorCtrl.h"
+#include "widgets/GdipButton.h"
 #include "widgets/PngStatic.h"
 #include "widgets/SpeedLabelStatic.h"
 
@@ -111,11 +112,16 @@ void CQorDlg::mouseDoubleClickEvent(QMouseEvent* event)
         OnCommand(IDC_MAXIMISE);
 }
 
-// The about box is offered on the logo's context menu; the logo lets the mouse through, so the
+// The open button's context menu offers the recent sources. The about box is offered on the
+// logo's context menu; the logo lets the mouse through, so the
 // window finds it by position (above the video area).
 void CQorDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     const QPoint pos = event->pos();
+    if (!frame_.Modes().InFullView() && c_.open->isVisible() && c_.open->geometry().contains(pos)) {
+        ShowRecentSources(event->globalPos());
+        return;
+    }
     if (!frame_.Modes().InFullView() && pos.y() < 48 && c_.logo->geometry().contains(pos)) {
         QMenu menu(this);
         const QString text = QString::fromStdString(LoadAppString(101));

@@ -1,11 +1,15 @@
 // The window's side of playback: commands, sent and posted messages and timer ticks go to the
 // playback logic.
 #include "app/QorDlg.h"
+#include "app/MessageBoxes.h"
 
 #include "playback/PlaybackControl.h"
 #include "playback/VlcPlayer.h"
 #include "playback/MessageNumbers.h"
+#include "playback/RecentSources.h"
 #include "settings/AppSettings.h"
+#include "settings/AppText.h"
+#include "ui/RecentSourcesMenu.h"
 #include "widgets/GdipButton.h"
 #include "widgets/MySliderControl.h"
 #include "ui/QorGroupListCtrl.h"
@@ -13,6 +17,9 @@
 #include "widgets/RecordingFiguresPanel.h"
 #include "widgets/SpeedLabelStatic.h"
 #include "widgets/VideoSlider.h"
+
+#include <QApplication>
+#include <QTimer>
 
 // The playback commands do nothing once the players have been released.
 void CQorDlg::RegisterPlaybackCommands()
@@ -93,6 +100,53 @@ void CQorDlg::OpenAtStart(SourceKind kind, const std::string& path)
     }
     if (playback_)
         playback_->OpenSource(MediaSourceChoice{kind, path});
+}
+
+void CQorDlg::OpenHandedOver(const std::optional<SourceKind>& kind, const std::string& path)
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    if (!kind)
+        return;
+    handedOver_ = MediaSourceChoice{*kind, path};
+    OpenHandedOverWhenFree();
+}
+
+// A source handed over while another one loads or starts (the load lets events through), or
+// while a box or dialog waits for the user, opens once that is over; the later of two waiting
+// ones wins.
+void CQorDlg::OpenHandedOverWhenFree()
+{
+    if (!handedOver_ || !playback_)
+        return;
+    if (playback_->OpenPending() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, this, &CQorDlg::OpenHandedOverWhenFree);
+        return;
+    }
+    const MediaSourceChoice source = *handedOver_;
+    handedOver_.reset();
+    if (!fileCommands_.RefuseWhileBusy())
+        OpenAtStart(source.kind, source.path);
+}
+
+void CQorDlg::ShowRecentSources(const QPoint& globalPos)
+{
+    CRecentSourcesMenu menu(CRecentSources(CAppSettings::Instance()).List(), this);
+    const std::optional<MediaSourceChoice> chosen = menu.Choose(globalPos);
+    if (!chosen || !playback_ || fileCommands_.RefuseWhileBusy() || ForgetGoneSource(*chosen))
+        return;
+    playback_->OpenSource(*chosen);
+}
+
+bool CQorDlg::ForgetGoneSource(const MediaSourceChoice& source)
+{
+    if (SourceExists(source))
+        return false;
+    CRecentSources(CAppSettings::Instance()).Remove(source);
+    ShowMessage(SubstituteText(LoadAppString(400), source.path), LoadAppString(131));
+    return true;
 }
 
 void CQorDlg::ApplyRouteStyle()

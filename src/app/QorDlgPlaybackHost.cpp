@@ -3,6 +3,8 @@
 
 #include "app/MessageBoxes.h"
 #include "map/HtmlMapDlg.h"
+#include "playback/RecentSources.h"
+#include "settings/AppSettings.h"
 #include "ui/MediaOpenDialog.h"
 #include "widgets/DialogCentre.h"
 #include "widgets/GSensorCtrl.h"
@@ -162,9 +164,20 @@ bool CQorDlg::ChooseMediaSource(MediaSourceChoice& choice)
         dialog.ShowSource(MediaSourceOf(choice.kind), QString::fromStdString(choice.path));
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    if (dialog.Recent()) {
+        if (ForgetGoneSource(*dialog.Recent()))
+            return false;
+        choice = *dialog.Recent();
+        return true;
+    }
     choice.kind = SourceKindOf(dialog.Source());
     choice.path = dialog.SourcePath().toStdString();
     return true;
+}
+
+void CQorDlg::SourceOpened(const MediaSourceChoice& source)
+{
+    CRecentSources(CAppSettings::Instance()).Add(source);
 }
 
 bool CQorDlg::ChooseSnapshotFile(std::string& path)

@@ -34,6 +34,10 @@ ViewerCommandLine ParseViewerCommandLine(const std::vector<std::string>& argumen
         } else if (!optionsEnd && argument == "--version") {
             result.action = ViewerCommandLine::Action::Version;
             return result;
+        } else if (!optionsEnd && argument == "--new-window") {
+            result.newWindow = true;
+        } else if (!optionsEnd && argument == "--verbose") {
+            result.verbose = true;
         } else if (!optionsEnd && argument.size() > 1 && argument[0] == '-') {
             result.action = ViewerCommandLine::Action::UsageError;
             result.message = "velmor-viewer: unknown option " + argument +
@@ -67,13 +71,16 @@ ViewerCommandLine ParseViewerCommandLine(const std::vector<std::string>& argumen
 
 std::string ViewerUsage()
 {
-    return "Usage: velmor-viewer [PATH]\n"
+    return "Usage: velmor-viewer [--new-window] [--verbose] [PATH]\n"
            "Plays the clips of a dash camera's memory card with their route, speed, compass and\n"
            "G-sensor curves.\n"
            "\n"
            "PATH is a memory card, a folder or one clip (a file:// address works too); it opens\n"
-           "at start as the Open dialog would open it.\n"
+           "at start as the Open dialog would open it. When a viewer runs already on this\n"
+           "display, it opens PATH and comes to the front, and this start ends.\n"
            "\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n";
+           "      --new-window  open a window of its own even when a viewer runs already\n"
+           "      --verbose     write the video library's log to standard error\n"
+           "  -h, --help        show this help and exit\n"
+           "      --version     show the version and exit\n";
 }

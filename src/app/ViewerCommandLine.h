@@ -15,6 +15,10 @@ struct ViewerCommandLine {
     // file:// URI.
     std::optional<SourceKind> source;
     std::string path;
+    // --new-window: a window of its own even when a viewer runs already.
+    bool newWindow = false;
+    // --verbose: libVLC's log on standard error, for bug reports.
+    bool verbose = false;
     // Said on standard error; the window still opens for a path that is missing.
     std::string message;
 };

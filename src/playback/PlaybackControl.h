@@ -167,7 +167,8 @@ private:
     void StartSpeedLabel();
     void OpenChosenSource(const MediaSourceChoice& choice);
     void ForgetSource();
-    void OpenFile(const std::string& path);
+    // True when the file listed as a clip or a plain video.
+    bool OpenFile(const std::string& path);
     bool ListPlainVideo(const std::string& folder, const std::string& name);
     void ShowOpenFailure(const std::string& path, bool found);
     bool LoadTree(const std::string& path);

@@ -14,6 +14,8 @@ struct MediaSourceChoice {
     SourceKind kind = SourceKind::Disk;
     // The drive's mount point, the chosen file or the chosen folder.
     std::string path;
+
+    bool operator==(const MediaSourceChoice&) const = default;
 };
 
 // What the playback logic asks of the main window. Everything runs on the user-interface
@@ -58,6 +60,8 @@ public:
     // The media source dialog; choice holds the source open now (an empty path when none) and
     // receives the one chosen. False when cancelled.
     virtual bool ChooseMediaSource(MediaSourceChoice& choice) = 0;
+    // A source opened and listed clips (to be offered again as a recent source).
+    virtual void SourceOpened(const MediaSourceChoice& source) = 0;
     // The save-file dialog of a snapshot (JPEG or PNG, overwrite prompt); path holds the name
     // to suggest and receives the chosen path. False when cancelled.
     virtual bool ChooseSnapshotFile(std::string& path) = 0;

@@ -64,17 +64,21 @@ void CPlaybackControl::OpenChosenSource(const MediaSourceChoice& choice)
     openedSource_ = choice;
     switch (choice.kind) {
     case SourceKind::File:
-        OpenFile(choice.path);
+        if (OpenFile(choice.path))
+            host_.SourceOpened(choice);
         break;
     case SourceKind::Folder:
         if (LoadTree(choice.path)) {
+            host_.SourceOpened(choice);
             deferredClip_ = 0;
             deferredCountdown_ = 5;
         }
         break;
     case SourceKind::Disk:
-        if (LoadTree(choice.path))
+        if (LoadTree(choice.path)) {
+            host_.SourceOpened(choice);
             StartFirstClip();
+        }
         break;
     }
 }
@@ -95,7 +99,7 @@ void CPlaybackControl::ForgetSource()
     views_.ShowTelemetry(nothing);
 }
 
-void CPlaybackControl::OpenFile(const std::string& path)
+bool CPlaybackControl::OpenFile(const std::string& path)
 {
     ForgetSource();
     const size_t slash = path.rfind('/');
@@ -104,14 +108,15 @@ void CPlaybackControl::OpenFile(const std::string& path)
     const bool found = library_.LoadSource(folder, name) != 0;
     if (ListEmpty() && !(found && library_.ReadProblems().empty() && ListPlainVideo(folder, name))) {
         ShowOpenFailure(path, found);
-        return;
+        return false;
     }
     startPath_ = path;
     NativeWindow window = 0;
-    if (!host_.SurfaceWindow(VideoSurface::Front, window))
-        return;
-    front_.player.SetWindow(window);
-    StartFirstClip();
+    if (host_.SurfaceWindow(VideoSurface::Front, window)) {
+        front_.player.SetWindow(window);
+        StartFirstClip();
+    }
+    return true;
 }
 
 // A file that is no camera clip but a video the player can play is listed alone, without

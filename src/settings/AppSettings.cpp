@@ -122,12 +122,17 @@ bool CAppSettings::WriteInt(const std::string& section, const std::string& key, 
 bool CAppSettings::WriteString(const std::string& section, const std::string& key,
                                const std::string& value)
 {
+    return WriteStrings(section, {{key, value}});
+}
+
+bool CAppSettings::WriteStrings(const std::string& section, const IniValues& values)
+{
     // The configuration folder is made on the first write.
     std::error_code ec;
     const fs::path folder = fs::path(iniPath_).parent_path();
     if (!folder.empty() && !fs::exists(folder, ec))
         fs::create_directories(folder, ec);
-    return WriteIniString(iniPath_, section, key, value);
+    return WriteIniStrings(iniPath_, section, values);
 }
 
 WindowRect CAppSettings::ReadWindowRect(const WindowRect& workArea) const

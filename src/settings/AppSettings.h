@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/ClockOffset.h"
+#include "settings/IniFile.h"
 #include "window/PixelGeometry.h"
 
 #include <cstdint>
@@ -65,6 +66,8 @@ public:
                            const std::string& fallback = {}) const;
     bool WriteInt(const std::string& section, const std::string& key, int value);
     bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+    // Several keys of one section in one write of the file.
+    bool WriteStrings(const std::string& section, const IniValues& values);
 
     // The main window's start rectangle: WINPOS (default 0, 0, 800, 560) fitted into the work
     // area of the primary screen: at least 800 x 560 and at most the work area in size, moved

@@ -24,7 +24,12 @@ int ReadIniInt(const std::string& path, std::string_view section, std::string_vi
 bool WriteIniString(const std::string& path, std::string_view section, std::string_view key,
                     std::string_view value)
 {
-    // An existing file that cannot be read must not be replaced by one holding only this key.
+    return WriteIniStrings(path, section, {{std::string(key), std::string(value)}});
+}
+
+bool WriteIniStrings(const std::string& path, std::string_view section, const IniValues& values)
+{
+    // An existing file that cannot be read must not be replaced by one holding only these keys.
     auto text = ReadRegularFile(path);
     if (!text) {
         struct stat st {};
@@ -32,6 +37,11 @@ bool WriteIniString(const std::string& path, std::string_view section, std::stri
             return false;
         text.emplace();
     }
-    const auto updated = SetIniValue(*text, section, key, value);
-    return updated && ReplaceFileContents(path, *updated);
+    for (const auto& [key, value] : values) {
+        auto updated = SetIniValue(*text, section, key, value);
+        if (!updated)
+            return false;
+        text = std::move(updated);
+    }
+    return ReplaceFileContents(path, *text);
 }

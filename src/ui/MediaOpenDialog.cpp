@@ -1,8 +1,10 @@
 #include "ui/MediaOpenDialog.h"
 
+#include "playback/RecentSources.h"
 #include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "ui/DialogPlacement.h"
+#include "ui/RecentSourcesMenu.h"
 #include "widgets/DialogCentre.h"
 #include "widgets/Fonts.h"
 #include "widgets/FolderDialog.h"
@@ -13,6 +15,7 @@
 #include <QFont>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,7 +75,7 @@ void CMediaOpenDialog::BuildControls(const DriveList& drives)
     // The dialog units of the layout belong to a sans-serif face of Arial's widths.
     InstallFontSubstitutes();
     setFont(QFont(QStringLiteral("Arial"), 9));
-    const PixelRect size = DluRectToPixels(0, 0, 383, 97);
+    const PixelRect size = DluRectToPixels(0, 0, 383, 118);
     setFixedSize(size.Width(), size.Height());
 
     // The radio buttons reach up to the controls on their right, so that translated names fit.
@@ -120,10 +123,39 @@ void CMediaOpenDialog::BuildControls(const DriveList& drives)
     auto* cancel = Make<QPushButton>(this, Cancel);
     ok->setDefault(true);
     cancel->setAutoDefault(false);
-    PlaceInDialogUnits(ok, 272, 76, 50, 14);
-    PlaceInDialogUnits(cancel, 326, 76, 50, 14);
+    PlaceInDialogUnits(ok, 272, 97, 50, 14);
+    PlaceInDialogUnits(cancel, 326, 97, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CMediaOpenDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CMediaOpenDialog::reject);
+    BuildRecentList();
+}
+
+// The recent sources, newest first, in a list below the three sources; none is selected, so that
+// picking any of them is a choice.
+void CMediaOpenDialog::BuildRecentList()
+{
+    auto* label = Make<QLabel>(this, MediaOpenControl::RecentLabel);
+    PlaceInDialogUnits(label, 7, 78, 52, 10);
+    recentList_ = Make<QComboBox>(this, MediaOpenControl::Recent);
+    PlaceAtOwnHeight(recentList_, 61, 76, 264);
+    recentSources_ = CRecentSources(CAppSettings::Instance()).List();
+    const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
+    for (const MediaSourceChoice& source : recentSources_) {
+        recentList_->addItem(RecentSourceText(source));
+        if (!SourceExists(source))
+            recentList_->setItemData(recentList_->count() - 1, greyed, Qt::ForegroundRole);
+    }
+    recentList_->setCurrentIndex(-1);
+    recentList_->setEnabled(!recentSources_.empty());
+    connect(recentList_, &QComboBox::activated, this, &CMediaOpenDialog::PickRecent);
+}
+
+void CMediaOpenDialog::PickRecent(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= recentSources_.size())
+        return;
+    recent_ = recentSources_[static_cast<size_t>(index)];
+    QDialog::accept();
 }
 
 void CMediaOpenDialog::SetTexts()
@@ -132,6 +164,8 @@ void CMediaOpenDialog::SetTexts()
     setWindowTitle(AppString(104));
     if (drives_->count() == 0)
         drives_->setPlaceholderText(AppString(211));
+    findChild<QLabel*>(QLatin1String(RecentLabel))->setText(AppString(401));
+    recentList_->setPlaceholderText(recentSources_.empty() ? AppString(402) : QString());
     sources_->button(static_cast<int>(MediaSource::Disk))->setText(AppString(111));
     sources_->button(static_cast<int>(MediaSource::File))->setText(AppString(113));
     sources_->button(static_cast<int>(MediaSource::Folder))->setText(AppString(112));
@@ -143,13 +177,18 @@ void CMediaOpenDialog::SetTexts()
 // right and widens the dialog.
 void CMediaOpenDialog::MakeRoomForSourceNames()
 {
+    // The names on the left: the three sources and the recent list's label.
+    QList<QWidget*> names;
+    for (auto* button : sources_->buttons())
+        names.append(button);
+    names.append(findChild<QLabel*>(QLatin1String(MediaOpenControl::RecentLabel)));
     int shift = 0;
-    for (const auto* button : sources_->buttons())
-        shift = std::max(shift, button->sizeHint().width() - button->width());
+    for (const auto* name : names)
+        shift = std::max(shift, name->sizeHint().width() - name->width());
     if (shift == 0)
         return;
     for (auto* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<QRadioButton*>(control))
+        if (names.contains(control))
             control->resize(control->width() + shift, control->height());
         else
             control->move(control->x() + shift, control->y());
@@ -220,6 +259,7 @@ void CMediaOpenDialog::ShowSource(MediaSource source, const QString& path)
 
 void CMediaOpenDialog::accept()
 {
+    recent_.reset();
     source_ = static_cast<MediaSource>(sources_->checkedId());
     drive_ = drives_->currentData().toString();
     folder_ = folderEdit_->text();

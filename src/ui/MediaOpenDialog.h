@@ -1,10 +1,13 @@
 #pragma once
 
 #include "library/MountTable.h"
+#include "playback/PlaybackHost.h"
 
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -23,13 +26,16 @@ inline constexpr char FileEdit[] = "fileEdit";
 inline constexpr char FileBrowse[] = "fileBrowse";
 inline constexpr char FolderEdit[] = "folderEdit";
 inline constexpr char FolderBrowse[] = "folderBrowse";
+inline constexpr char RecentLabel[] = "recentLabel";
+inline constexpr char Recent[] = "recentList";
 inline constexpr char Ok[] = "ok";
 inline constexpr char Cancel[] = "cancel";
 } // namespace MediaOpenControl
 
-// The modal media source dialog: a mounted drive, a clip file or a folder, in the viewer's dark
-// palette. It only gathers the choice; the caller loads it after exec() returned
-// QDialog::Accepted.
+// The modal media source dialog: a mounted drive, a clip file or a folder, or one of the recent
+// sources, in the viewer's dark palette. It only gathers the choice; the caller loads it after
+// exec() returned QDialog::Accepted. Picking a recent source accepts the dialog at once; one that
+// no longer exists is listed greyed, and the caller tells the user and takes it off the list.
 class CMediaOpenDialog : public QDialog {
     Q_OBJECT
 
@@ -53,11 +59,15 @@ public:
     QString Folder() const { return folder_; }  // the folder edit's text at OK
     // The drive, the file or the folder, whichever the source names.
     QString SourcePath() const;
+    // The recent source picked, when the dialog was closed by picking one.
+    const std::optional<MediaSourceChoice>& Recent() const { return recent_; }
 
     void accept() override;
 
 private:
     void BuildControls(const DriveList& drives);
+    void BuildRecentList();
+    void PickRecent(int index);
     void SetTexts();
     void MakeRoomForSourceNames();
     void SelectSource(MediaSource source);
@@ -68,6 +78,9 @@ private:
     QComboBox* drives_ = nullptr;
     QLineEdit* fileEdit_ = nullptr;
     QLineEdit* folderEdit_ = nullptr;
+    QComboBox* recentList_ = nullptr;
+    std::vector<MediaSourceChoice> recentSources_;
+    std::optional<MediaSourceChoice> recent_;
 
     MediaSource source_ = MediaSource::Disk;
     QString drive_;

@@ -51,6 +51,21 @@ TEST(ViewerCommandLine, PathsUrisAndOptions)
     }
 }
 
+TEST(ViewerCommandLine, NewWindowAndVerboseAreSwitches)
+{
+    const ViewerCommandLine both = ParseViewerCommandLine({"--verbose", "/", "--new-window"});
+    EXPECT_EQ(both.action, Action::Run);
+    EXPECT_TRUE(both.newWindow);
+    EXPECT_TRUE(both.verbose);
+    EXPECT_EQ(both.source, SourceKind::Folder);
+    const ViewerCommandLine plain = ParseViewerCommandLine({"/"});
+    EXPECT_FALSE(plain.newWindow || plain.verbose);
+    // After "--" it is a path.
+    const ViewerCommandLine path = ParseViewerCommandLine({"--", "--new-window"});
+    EXPECT_FALSE(path.newWindow);
+    EXPECT_FALSE(path.message.empty());
+}
+
 TEST(ViewerCommandLine, ARelativePathBecomesAbsolute)
 {
     fixture::TempDir dir;

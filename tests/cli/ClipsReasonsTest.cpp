@@ -162,7 +162,8 @@ TEST(ClipsReasons, ScanReportsAClipBelowAPathTooLongToOpen)
 
     const fixture::ProgramRun result = clips::RunClips({"scan", card.path().string()});
     // The folders are many levels deep: let rm, which walks relative to each folder, remove them.
-    std::system(("rm -rf " + fixture::ShellQuote((card / level).string())).c_str());
+    const std::string remove = "rm -rf " + fixture::ShellQuote((card / level).string());
+    EXPECT_EQ(std::system(remove.c_str()), 0) << remove;
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.err, "velmor-clips: " + path + "/FILE0001.MOV: skipped: File name too long\n");
     EXPECT_NE(result.out.find("files seen: 1\n"), std::string::npos) << result.out;

@@ -16,20 +16,6 @@ namespace {
 
 using LongPlay = ViewerJourney;
 
-// The names of the files the process has open.
-std::set<std::string> OpenFileNames(qint64 pid)
-{
-    std::set<std::string> names;
-    std::error_code error;
-    const std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
-        if (!error)
-            names.insert(target.filename().string());
-    }
-    return names;
-}
-
 long ResidentKiB(qint64 pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");

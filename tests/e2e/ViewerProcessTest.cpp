@@ -1,19 +1,71 @@
 // The real viewer program as a user starts it on the card: it plays, closes through the window
-// manager's close message, exits with status 0 and leaves no warning of a lost drawing surface or
-// video output on standard error.
+// manager's close message, exits with status 0 and writes next to nothing on standard error.
+// Later starts hand their path to the running viewer and end; --new-window starts a viewer of
+// its own.
 #include "e2e/PixelChecks.h"
 #include "e2e/StderrCapture.h"
 #include "e2e/ViewerJourney.h"
 #include "e2e/ViewerProgram.h"
+#include "settings/IniFile.h"
+#include "support/DemoCard.h"
 #include "support/RunProgram.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <algorithm>
+#include <regex>
+#include <sstream>
+#include <vector>
 
 namespace {
 
 using ViewerProgram = ViewerJourney;
+
+// Lines that other libraries print by themselves, which the viewer cannot turn off: the video
+// driver library's on a machine without hardware decoding, the sound library's on a machine
+// without sound, and the web engine's when its sandbox was turned off (as the tests run as root).
+constexpr const char* kLibraryLines[] = {"Failed to open VDPAU backend", "ALSA lib",
+                                         "Sandboxing disabled by user."};
+// Beyond those, a short play may write a few lines at most.
+constexpr size_t kMostStderrLines = 3;
+
+// The lines of text that are none of the libraries' own.
+std::vector<std::string> OwnLines(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::vector<std::string> own;
+    for (std::string line; std::getline(lines, line);) {
+        const bool library = std::any_of(std::begin(kLibraryLines), std::end(kLibraryLines),
+                                         [&](const char* start) { return line.starts_with(start); });
+        if (!line.empty() && !library)
+            own.push_back(line);
+    }
+    return own;
+}
+
+// Whether the text holds a line of libVLC's log: the address of the object that logs, in brackets.
+bool HasVlcLog(const std::string& text)
+{
+    static const std::regex line(R"((^|\n)\[[0-9a-f]{16}\] )");
+    return std::regex_search(text, line);
+}
+
+// Whether the viewer has the clip open (libVLC keeps the file it plays open).
+bool Plays(const QProcess& viewer, const char* clipName)
+{
+    return OpenFileNames(viewer.processId()).count(clipName) != 0;
+}
+
+// Ends a started viewer that a test has finished with.
+void Stop(QProcess& viewer)
+{
+    if (viewer.state() == QProcess::NotRunning)
+        return;
+    viewer.terminate();
+    if (!viewer.waitForFinished(kWaitMs))
+        viewer.kill();
+}
 
 TEST_F(ViewerProgram, PlaysTheCardClosesByTheWindowManagersMessageAndExitsClean)
 {
@@ -47,6 +99,66 @@ TEST_F(ViewerProgram, PlaysTheCardClosesByTheWindowManagersMessageAndExitsClean)
     const std::string errors = viewer.readAllStandardError().toStdString();
     for (const char* bad : kBadStderrLines)
         EXPECT_EQ(errors.find(bad), std::string::npos) << "standard error says \"" << bad << "\"\n" << errors;
+    // libVLC's log and the web engine's start report are off.
+    EXPECT_LE(OwnLines(errors).size(), kMostStderrLines) << errors;
+    EXPECT_FALSE(HasVlcLog(errors)) << errors;
+}
+
+// --verbose brings libVLC's log back for a bug report.
+TEST_F(ViewerProgram, VerboseWritesTheVideoLibrarysLog)
+{
+    QProcess viewer;
+    StartViewerProgram(viewer, Card(), {"--verbose", "--new-window"});
+    ASSERT_TRUE(viewer.waitForStarted(10000));
+    std::string errors;
+    EXPECT_TRUE(WaitFor([&] {
+        errors += viewer.readAllStandardError().toStdString();
+        return HasVlcLog(errors) || viewer.state() == QProcess::NotRunning;
+    })) << errors;
+    EXPECT_TRUE(HasVlcLog(errors)) << errors;
+    Stop(viewer);
+}
+
+// Two starts in a row, as a file manager makes them for two clips: the second hands its clip to
+// the first and ends; the first plays it and remembers it. A start without a path only ends; a
+// start with --new-window plays on in a window of its own.
+TEST_F(ViewerProgram, ASecondStartHandsItsClipToTheRunningViewer)
+{
+    QProcess first;
+    StartViewerProgram(first, Card());
+    ASSERT_TRUE(first.waitForStarted(10000));
+    // The card has loaded (it is the newest recent source) and its first clip plays.
+    const std::string ini = (environment.Home() / ".config/velmor/Qor.ini").string();
+    ASSERT_TRUE(WaitFor([&] {
+        return ReadIniString(ini, "RECENT", "1", "") == "folder:" + Card().string() &&
+               Plays(first, "MOVI0001F.MOV");
+    })) << "the first viewer never played the card\n" << first.readAllStandardError().toStdString();
+
+    QProcess second;
+    StartViewerProgram(second, CardFile(CardFile::Avi8));
+    ASSERT_TRUE(second.waitForFinished(kWaitMs)) << "the second start did not end";
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    // It plays the clip and remembers it as the newest source, before the card.
+    const std::string clip = "clip:" + CardFile(CardFile::Avi8);
+    EXPECT_TRUE(WaitFor([&] {
+        return Plays(first, "FILE0008.AVI") && ReadIniString(ini, "RECENT", "1", "") == clip;
+    })) << "the running viewer did not open the clip it was handed";
+    EXPECT_EQ(ReadIniString(ini, "RECENT", "2", ""), "folder:" + Card().string());
+
+    QProcess third;
+    StartViewerProgram(third, {});
+    ASSERT_TRUE(third.waitForFinished(kWaitMs)) << "a start without a path did not end";
+    EXPECT_EQ(third.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    QProcess own;
+    StartViewerProgram(own, Card(), {"--new-window"});
+    ASSERT_TRUE(own.waitForStarted(10000));
+    EXPECT_TRUE(WaitFor([&] { return Plays(own, "MOVI0001F.MOV"); }))
+        << "--new-window did not start a viewer of its own\n"
+        << own.readAllStandardError().toStdString();
+    Stop(own);
+    Stop(first);
 }
 
 } // namespace

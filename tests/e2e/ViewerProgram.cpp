@@ -34,11 +34,28 @@ XWindow WaitForViewerWindow(const QProcess& viewer)
     return window;
 }
 
-void StartViewerProgram(QProcess& viewer, const std::filesystem::path& path)
+void StartViewerProgram(QProcess& viewer, const std::filesystem::path& path,
+                        const QStringList& options)
 {
     const QString binary = QString::fromUtf8(std::getenv("VELMOR_BINARY_DIR"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
     viewer.setProcessEnvironment(env);
-    viewer.start(binary + "/src/app/velmor-viewer", {QString::fromStdString(path.string())});
+    QStringList arguments = options;
+    if (!path.empty())
+        arguments.append(QString::fromStdString(path.string()));
+    viewer.start(binary + "/src/app/velmor-viewer", arguments);
+}
+
+std::set<std::string> OpenFileNames(qint64 pid)
+{
+    std::set<std::string> names;
+    std::error_code error;
+    const std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error)
+            names.insert(target.filename().string());
+    }
+    return names;
 }

@@ -2,8 +2,11 @@
 
 #include <QProcess>
 #include <QRect>
+#include <QStringList>
 #include <QString>
 #include <filesystem>
+#include <set>
+#include <string>
 
 // The real viewer program, started as its own process, and its window as the X server lists it.
 
@@ -19,6 +22,11 @@ XWindow FindViewerWindow();
 // or the wait timed out.
 XWindow WaitForViewerWindow(const QProcess& viewer);
 
-// Starts the built velmor-viewer on path with this process's environment (the journey's HOME,
-// XDG folders and VELMOR_VLC_ARGS) on the X display, not offscreen.
-void StartViewerProgram(QProcess& viewer, const std::filesystem::path& path);
+// Starts the built velmor-viewer with these options on path (none when empty) with this
+// process's environment (the journey's HOME, XDG folders and VELMOR_VLC_ARGS) on the X display,
+// not offscreen.
+void StartViewerProgram(QProcess& viewer, const std::filesystem::path& path,
+                        const QStringList& options = {});
+
+// The names of the files a process has open (libVLC keeps the playing files open).
+std::set<std::string> OpenFileNames(qint64 pid);

@@ -6,6 +6,7 @@
 #include "map/MapTestSupport.h"
 
 #include <QUrlQuery>
+#include <QStandardPaths>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -231,6 +232,11 @@ TEST_F(MapPage, TilesAreFetchedByANamedProfileWithADiskCacheAndOurUserAgent)
     EXPECT_FALSE(profile->isOffTheRecord());
     EXPECT_EQ(profile->storageName(), "map");
     EXPECT_EQ(profile->httpCacheType(), QWebEngineProfile::DiskHttpCache);
+    // Under the user's folders named velmor, as the settings folder is.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    EXPECT_EQ(profile->persistentStoragePath(), data + "/velmor/QtWebEngine/map");
+    EXPECT_EQ(profile->cachePath(), cache + "/velmor/QtWebEngine/map");
     EXPECT_TRUE(Evaluate(map, "navigator.userAgent").toString().startsWith("VelmorPCViewer/"));
 }
 

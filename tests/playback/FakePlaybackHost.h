@@ -46,6 +46,7 @@ public:
     std::optional<MediaSourceChoice> sourceAnswer;  // nullopt: the dialog is cancelled
     int sourceDialogs = 0;
     MediaSourceChoice sourceShown;     // the current source the last dialog was given
+    std::vector<MediaSourceChoice> opened;  // the sources that opened with clips, in order
     std::optional<std::string> snapshotAnswer;
     std::string snapshotSuggested;     // the name the last snapshot dialog was given
     bool convertWorks = true;
@@ -122,6 +123,7 @@ public:
         choice = *sourceAnswer;
         return true;
     }
+    void SourceOpened(const MediaSourceChoice& source) override { opened.push_back(source); }
     bool ChooseSnapshotFile(std::string& path) override
     {
         snapshotSuggested = path;

@@ -168,6 +168,31 @@ TEST_F(OpenSourceTest, TheLoadShowsItsProgressOnTheFrontSurface)
     EXPECT_FALSE(views.Calls("progress.SetBusyNumber").empty());
 }
 
+// Only a source that listed clips is reported as opened (and so remembered as a recent source),
+// in the kind it was opened as.
+TEST_F(OpenSourceTest, ASourceThatListsClipsIsReportedOpened)
+{
+    TwoPairs();
+    card.Write("notes.txt");
+    const MediaSourceChoice opened[] = {{SourceKind::Disk, card.Root()},
+                                        {SourceKind::Folder, card.Root() + "MOVIE"},
+                                        {SourceKind::File, P("MOVIE/MOVI0001F.MOV")}};
+    const MediaSourceChoice refused[] = {{SourceKind::File, P("notes.txt")},
+                                         {SourceKind::Folder, card.Root() + "nothing"},
+                                         {SourceKind::Disk, ""}};
+    for (const auto& list : {std::vector(std::begin(refused), std::end(refused)),
+                             std::vector(std::begin(opened), std::end(opened))}) {
+        for (const MediaSourceChoice& source : list) {
+            host.sourceAnswer = source;
+            control.OpenSource();
+            // The delayed start of a folder, and its first time event, which ends the guard.
+            host.Advance(1000);
+            FirstTime();
+        }
+    }
+    EXPECT_EQ(host.opened, std::vector(std::begin(opened), std::end(opened)));
+}
+
 TEST_F(OpenSourceTest, AnEmptySourceOpensNothingAndReleasesTheGuard)
 {
     card.Write("notes.txt");

@@ -17,6 +17,17 @@ TEST_F(IniFile, MissingFileGivesDefaultsAndAWriteCreatesIt)
     EXPECT_EQ(ReadIniInt(Ini(), "ui", "map", 0), 1);
 }
 
+// Several keys go in one write, all or none.
+TEST_F(IniFile, SeveralKeysAreWrittenTogetherOrNotAtAll)
+{
+    Write(Ini(), "[UI]\nMAP=1\n[RECENT]\n1=old\n");
+    ASSERT_TRUE(WriteIniStrings(Ini(), "RECENT", {{"1", "folder:/a"}, {"2", "clip:/b"}}));
+    EXPECT_EQ(Read(Ini()), "[UI]\nMAP=1\n[RECENT]\n1=folder:/a\n2=clip:/b\n");
+    EXPECT_FALSE(WriteIniStrings(Ini(), "RECENT", {{"1", "folder:/c"}, {"2", "line\nbreak"}}));
+    EXPECT_EQ(Read(Ini()), "[UI]\nMAP=1\n[RECENT]\n1=folder:/a\n2=clip:/b\n");
+    EXPECT_EQ(EntryCount(), 1u) << "a temporary file stayed behind";
+}
+
 TEST_F(IniFile, IntegerReadsGiveZeroForTextAndTheDefaultForAnEmptyValue)
 {
     Write(Ini(), "[UI]\nMAP_ENABLE=off\nGSNR_ENABLE=\nMAP= 7 \n");

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -27,6 +28,8 @@ void ExpectTextsFit(QWidget& dialog)
 {
     for (const auto* button : dialog.findChildren<QAbstractButton*>())
         EXPECT_LE(NeededWidth(*button), button->width()) << button->text().toStdString();
+    for (const auto* label : dialog.findChildren<QLabel*>())
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
     for (const auto* group : dialog.findChildren<QGroupBox*>())
         EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width())
             << group->title().toStdString();

@@ -1,5 +1,6 @@
 #include "ui/MediaOpenDialog.h"
 
+#include "playback/RecentSources.h"
 #include "ui/DialogTestSupport.h"
 #include "support/SettingsFolder.h"
 #include "window/DialogUnits.h"
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -224,3 +226,49 @@ TEST_F(MediaDialog, ShowsTheSourceOpenNow)
     EXPECT_EQ(dialog.Source(), MediaSource::File);
     EXPECT_EQ(dialog.SourcePath(), clip);
 }
+
+namespace {
+
+// The recent sources below the three sources, newest first, a gone one greyed; picking one
+// closes the dialog with it. OK afterwards is a plain choice again.
+TEST_F(MediaDialog, OffersTheRecentSourcesAndPickingOneAcceptsIt)
+{
+    const MediaSourceChoice folder{SourceKind::Folder, InFolder("clips").toStdString()};
+    const MediaSourceChoice gone{SourceKind::File, InFolder("gone/A.MOV").toStdString()};
+    CRecentSources recent(CAppSettings::Instance());
+    recent.Add(folder);
+    recent.Add(gone);
+
+    CMediaOpenDialog dialog;
+    auto* list = Control<QComboBox>(dialog, Recent);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(list->itemText(0).toStdString(), gone.path);
+    EXPECT_EQ(list->itemText(1).toStdString(), folder.path);
+    EXPECT_TRUE(list->itemData(0, Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(list->itemData(1, Qt::ForegroundRole).isValid());
+    const int result = RunModal<CMediaOpenDialog>(dialog, [](CMediaOpenDialog& open) {
+        auto* recentList = Control<QComboBox>(open, Recent);
+        recentList->setCurrentIndex(1);
+        emit recentList->activated(1);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_TRUE(dialog.Recent());
+    EXPECT_EQ(*dialog.Recent(), folder);
+
+    RunModal<CMediaOpenDialog>(dialog, [](CMediaOpenDialog& open) { Click(open, Ok); });
+    EXPECT_FALSE(dialog.Recent());
+}
+
+TEST_F(MediaDialog, WithoutRecentSourcesTheListSaysSo)
+{
+    CMediaOpenDialog dialog;
+    auto* list = Control<QComboBox>(dialog, Recent);
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(list->placeholderText(), "No recent sources");
+    EXPECT_EQ(Control<QLabel>(dialog, RecentLabel)->text(), "Recent");
+}
+
+} // namespace
