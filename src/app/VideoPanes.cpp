@@ -5,6 +5,7 @@
 #include "widgets/VideoStaticBg.h"
 #include "window/VideoFit.h"
 
+#include <QOpenGLWidget>
 #include <QWindow>
 
 namespace {
@@ -37,6 +38,14 @@ void Place(QWidget* pane, const PixelRect& r)
 }
 
 } // namespace
+
+void CVideoPanes::PrepareWindowSurface(QWidget& window)
+{
+    auto* composed = new QOpenGLWidget(&window);
+    composed->setObjectName(QStringLiteral("openGlSurface"));
+    composed->setGeometry(0, 0, 1, 1);
+    composed->hide();
+}
 
 bool CVideoPanes::Create(QWidget& window)
 {
