@@ -93,7 +93,10 @@ TEST_F(ViewerProgram, StartedOnAClipShowsBothPicturesAndTheMapPageInOneGrab)
                ColourfulPixels(shot, rear) > SampledPixels(rear) / 3 &&
                LightPixels(shot, map) > SampledPixels(map) / 2 && ColourfulPixels(shot, map) > 20;
     });
-    CloseByWindowManager(window);
+    // The window shown first is still the viewer's: changing its surface would have replaced it.
+    const XWindow now = FindViewerWindow();
+    EXPECT_EQ(now.id.toStdString(), window.id.toStdString()) << "the window was made again";
+    CloseByWindowManager(now);
     EXPECT_TRUE(viewer.waitForFinished(kWaitMs)) << "the viewer did not end after the close";
     ASSERT_TRUE(seen) << "in the last grab: front " << ColourfulPixels(shot, front) << ", rear "
                       << ColourfulPixels(shot, rear) << " colourful, map "
