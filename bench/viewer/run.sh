@@ -7,6 +7,7 @@
 #
 # usage: bench/viewer/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 5)
 #   PIN="taskset -c 4-7" bench/viewer/run.sh ...    runs every measured program on those cores
+#   START_ONLY=1 bench/viewer/run.sh ...            only the start figures (window, first frame)
 # Needs what scripts/setup installs (Xvfb, ffmpeg, vlc-bin, python3) and the project built in
 # BUILD_DIR (velmor-viewer, velmor-demo-card and the bench/viewer programs).
 set -euo pipefail
@@ -15,6 +16,7 @@ cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")
 runs=${2:-5}
 pin=${PIN:-}
+start_only=${START_ONLY:-}
 viewer=$build/src/app/velmor-viewer
 window_bench=$build/bench/viewer/velmor-bench-window
 xwatch=$build/bench/viewer/velmor-bench-xwatch
@@ -27,8 +29,10 @@ done
 data=${TMPDIR:-/tmp}/velmor-bench-viewer
 mkdir -p "$data"
 [ -d "$data/card/DCIM" ] || "$demo_card" "$data/card" >/dev/null
-[ -f "$data/pair/DCIM/MOVIE/MOVI0001R.MOV" ] || python3 bench/viewer/make_pair.py "$data/pair" >/dev/null
-[ -d "$data/card2000/DCIM" ] || python3 bench/library/make_tree.py "$data/card2000" 2000 >/dev/null
+if [ -z "$start_only" ]; then
+  [ -f "$data/pair/DCIM/MOVIE/MOVI0001R.MOV" ] || python3 bench/viewer/make_pair.py "$data/pair" >/dev/null
+  [ -d "$data/card2000/DCIM" ] || python3 bench/library/make_tree.py "$data/card2000" 2000 >/dev/null
+fi
 find "$data" -type f -exec cat {} + >/dev/null # every clip from the page cache
 chmod -R a+rX "$data"
 
@@ -99,20 +103,24 @@ for run in $(seq 0 "$runs"); do
     watch viewer-card --area "$front_area" -- $pin "${as_user[@]}" "$viewer" --new-window "$data/card"
     watch viewer-clip --area "$front_area" -- $pin "${as_user[@]}" "$viewer" --new-window "$card_clip"
     watch cvlc-clip -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$card_clip"
-    watch viewer-play --area "$front_area" --play 16 --settle "$settle" -- \
-      $pin "${as_user[@]}" "$viewer" --new-window "$data/pair"
-    # Two cvlc windows of the panes' sizes, side by side as the panes are.
-    watch cvlc-play --play 16 --settle "$settle" --side-by-side -- \
-      $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom="$front_zoom" "$pair/MOVI0001F.MOV" \
-      --and $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom="$rear_zoom" "$pair/MOVI0001R.MOV"
-    fresh_home
-    printf 'lists '
-    VELMOR_BENCH_T0=$(date +%s%N) $pin "${as_user[@]}" "$window_bench" lists "$data/card2000" 2>/dev/null
+    if [ -z "$start_only" ]; then
+      watch viewer-play --area "$front_area" --play 16 --settle "$settle" -- \
+        $pin "${as_user[@]}" "$viewer" --new-window "$data/pair"
+      # Two cvlc windows of the panes' sizes, side by side as the panes are.
+      watch cvlc-play --play 16 --settle "$settle" --side-by-side -- \
+        $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom="$front_zoom" "$pair/MOVI0001F.MOV" \
+        --and $pin "${as_user[@]}" "${cvlc_cmd[@]}" --zoom="$rear_zoom" "$pair/MOVI0001R.MOV"
+      fresh_home
+      printf 'lists '
+      VELMOR_BENCH_T0=$(date +%s%N) $pin "${as_user[@]}" "$window_bench" lists "$data/card2000" 2>/dev/null
+    fi
   } 2>>"$work/stderr" | if [ "$run" -eq 0 ]; then cat >/dev/null; else tee -a "$work/figures"; fi
 done
-fresh_home
-echo "tick:"
-$pin "${as_user[@]}" "$window_bench" tick "$data/pair" 2000 2>/dev/null
+if [ -z "$start_only" ]; then
+  fresh_home
+  echo "tick:"
+  $pin "${as_user[@]}" "$window_bench" tick "$data/pair" 2000 2>/dev/null
+fi
 
 echo
 echo "medians of $runs runs:"
@@ -120,6 +128,13 @@ for label in viewer-card viewer-clip cvlc-clip; do
   echo "$label: window shown $(median window_ms $label) ms, first frame $(median frame_ms $label) ms," \
        "CPU to first frame $(median start_cpu_s $label) s"
 done
+diff_ms() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%+.0f", a - b; else print "-" }'; }
+echo "viewer-clip - cvlc-clip: window shown $(diff_ms "$(median window_ms viewer-clip)" "$(median window_ms cvlc-clip)") ms," \
+     "first frame $(diff_ms "$(median frame_ms viewer-clip)" "$(median frame_ms cvlc-clip)") ms"
+if [ -n "$start_only" ]; then
+  echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+  exit 0
+fi
 for label in viewer-play cvlc-play; do
   echo "$label: CPU to first frame $(median start_cpu_s $label) s;" \
        "steady play $(median steady_cpu_s $label) s CPU in $(median steady_s $label) s;" \

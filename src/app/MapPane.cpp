@@ -9,7 +9,7 @@
 void CMapPane::Create(QWidget& window, bool enabled, int option, const QColor& background,
                       std::function<void()> redraw)
 {
-    view_ = new CHtmlMapDlg(&window);
+    view_ = new CHtmlMapDlg(&window, CHtmlMapDlg::WebViewStart::Later);
     if (!view_->CreateInPlaceholder(&window)) {
         delete view_;
         view_ = nullptr;
@@ -20,6 +20,12 @@ void CMapPane::Create(QWidget& window, bool enabled, int option, const QColor& b
     // A map switched off in an earlier run stays off.
     SetEnabled(enabled);
     Reload(option);
+}
+
+void CMapPane::StartWebView()
+{
+    if (view_)
+        view_->CreateWebView();
 }
 
 void CMapPane::Reload(int option)

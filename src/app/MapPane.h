@@ -13,11 +13,14 @@ class QWidget;
 // does nothing.
 class CMapPane {
 public:
-    // Makes the view in the window's placeholder and loads the page of option. Where the page
+    // Makes the view in the window's placeholder and asks for the page of option. Where the page
     // draws nothing yet, the view shows background; redraw runs after every load of a page (the
     // first, a reload, another option), since each starts empty.
     void Create(QWidget& window, bool enabled, int option, const QColor& background,
                 std::function<void()> redraw);
+    // Starts the web engine behind the view, which then loads the page: after the first clip
+    // has started, so that the engine's start does not hold up the first picture.
+    void StartWebView();
     CHtmlMapDlg* View() const { return view_; }
 
     // The page again, for another option or changed settings.

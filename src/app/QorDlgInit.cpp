@@ -52,6 +52,7 @@ CQorDlg::CQorDlg(QWidget* parent)
 {
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    CVideoPanes::PrepareWindowSurface(*this);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -156,8 +157,9 @@ void CQorDlg::RegisterToolTips()
     });
 }
 
-// The native video panes, once the window has been shown: a native child that exists before
-// the first show leaves the map's web view blank. The players draw into them from now on.
+// The native video panes, once the window has been shown with its OpenGL surface: a native child
+// that exists before the first show leaves the map's web view blank. The players draw into them
+// from now on.
 void CQorDlg::CreateVideoPanes()
 {
     if (!panes_.Create(*this))

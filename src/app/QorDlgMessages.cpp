@@ -41,8 +41,10 @@ void CQorDlg::timerEvent(QTimerEvent* event)
         QWidget::timerEvent(event);
 }
 
-// The first show makes the native video panes (the map's web view must have drawn into the
-// window before any native child exists); a source named on the command line opens then.
+// The first show makes the native video panes (the window has composed itself with OpenGL since
+// before that show, so the map's web view may come later) and opens a source named on the
+// command line; the map's web view is made after that, so that the engine's start does not hold
+// up the first picture.
 void CQorDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -55,6 +57,10 @@ void CQorDlg::showEvent(QShowEvent* event)
             startSource_.reset();
             OpenAtStart(start.kind, start.path);
         }
+        QTimer::singleShot(0, this, [this] {
+            if (!players_.Released())
+                map_.StartWebView();
+        });
     });
 }
 

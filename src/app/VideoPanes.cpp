@@ -5,6 +5,8 @@
 #include "widgets/VideoStaticBg.h"
 #include "window/VideoFit.h"
 
+#include <QGuiApplication>
+#include <QOpenGLWidget>
 #include <QWindow>
 
 namespace {
@@ -37,6 +39,17 @@ void Place(QWidget* pane, const PixelRect& r)
 }
 
 } // namespace
+
+void CVideoPanes::PrepareWindowSurface(QWidget& window)
+{
+    // Only X11 has the native surfaces libVLC draws into (and an OpenGL the widget can use).
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* composed = new QOpenGLWidget(&window);
+    composed->setObjectName(QStringLiteral("openGlSurface"));
+    composed->setGeometry(0, 0, 1, 1);
+    composed->hide();
+}
 
 bool CVideoPanes::Create(QWidget& window)
 {

@@ -17,6 +17,12 @@ class CVideoPanes {
 public:
     explicit CVideoPanes(MainWindowControls& controls) : c_(controls) {}
 
+    // Gives the top-level window its OpenGL-composed surface before its first show, with a
+    // hidden 1 x 1 OpenGL widget: the map's web view composes the window with OpenGL, and a
+    // window whose surface changes once the native surfaces exist (the web view made after the
+    // first clip has started) loses them.
+    static void PrepareWindowSurface(QWidget& window);
+
     // The surfaces; false when they existed already.
     bool Create(QWidget& window);
     // The surfaces made native windows, hidden, stacked under `below`.

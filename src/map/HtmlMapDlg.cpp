@@ -44,21 +44,22 @@ QWidget* FindControl(QWidget* parent, int id)
 
 } // namespace
 
-CHtmlMapDlg::CHtmlMapDlg(QWidget* parent)
+CHtmlMapDlg::CHtmlMapDlg(QWidget* parent, WebViewStart start)
     : QWidget(parent), config_{{}, kDefaultMapTiles, kDefaultChinaMapTiles}
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     const QString refusal = WebEngineRefusal();
-    if (refusal.isEmpty())
-        CreateWebView();
-    else
+    if (!refusal.isEmpty())
         CreateNotice(refusal);
-    layout->addWidget(view_ ? static_cast<QWidget*>(view_) : notice_);
+    else if (start == WebViewStart::Now)
+        CreateWebView();
 }
 
 void CHtmlMapDlg::CreateWebView()
 {
+    if (view_ || notice_)
+        return;
     view_ = new QWebEngineView(this);
     view_->setPage(new CSilentMapPage(MapWebProfile(), view_));
     view_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -67,6 +68,10 @@ void CHtmlMapDlg::CreateWebView()
         child->installEventFilter(this);
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, &CHtmlMapDlg::OnLoadingChanged);
     UpdateConfigScript();
+    ApplyBackgroundColour();
+    layout()->addWidget(view_);
+    if (!requestedUrl_.isEmpty())
+        view_->load(requestedUrl_);
 }
 
 void CHtmlMapDlg::CreateNotice(const QString& text)
@@ -82,6 +87,7 @@ void CHtmlMapDlg::CreateNotice(const QString& text)
     colours.setColor(QPalette::WindowText, QColor(0xd8, 0xd8, 0xd8));
     notice_->setPalette(colours);
     notice_->setAutoFillBackground(true);
+    layout()->addWidget(notice_);
 }
 
 CHtmlMapDlg::~CHtmlMapDlg() = default;
@@ -121,23 +127,36 @@ void CHtmlMapDlg::SetTileTemplates(const std::string& tiles, const std::string& 
 bool CHtmlMapDlg::LoadFromResource(int resourceId)
 {
     const QUrl url = MapPageUrl(resourceId);
-    if (!view_ || url.isEmpty())
+    if (notice_ || url.isEmpty())
         return false;
     // From here until the new page has loaded, statements wait for it.
     pageLoaded_ = false;
     requestedUrl_ = url;
-    view_->load(url);
+    if (view_)
+        view_->load(url);
     return true;
 }
 
 void CHtmlMapDlg::SetBackgroundColour(const QColor& colour)
 {
-    if (!view_)
+    if (notice_)
         return;
-    view_->page()->setBackgroundColor(colour);
+    background_ = colour;
+    ApplyBackgroundColour();
+}
+
+void CHtmlMapDlg::ApplyBackgroundColour()
+{
+    if (!background_)
+        return;
+    const QColor colour = *background_;
+    if (view_)
+        view_->page()->setBackgroundColor(colour);
     // The view's own widgets too: right after a resize, before its first picture at the new
     // size, the web view shows its palette (white by default).
     for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(view_)}) {
+        if (!widget)
+            continue;
         QPalette colours = widget->palette();
         colours.setColor(QPalette::Window, colour);
         colours.setColor(QPalette::Base, colour);
@@ -153,7 +172,7 @@ bool CHtmlMapDlg::ShowPosition(double rawLatDdmm, double rawLonDdmm)
 
 bool CHtmlMapDlg::RunScript(const std::string& statement)
 {
-    if (!view_)
+    if (notice_)
         return true;
     statements_.Push(statement);
     if (pageLoaded_)

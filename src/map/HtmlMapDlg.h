@@ -4,11 +4,12 @@
 #include "map/MapScripts.h"
 #include "map/MapStatementQueue.h"
 
+#include <QColor>
 #include <QUrl>
 #include <QWidget>
+#include <optional>
 #include <string>
 
-class QColor;
 class QLabel;
 class QWebEngineLoadingInfo;
 class QWebEngineView;
@@ -22,9 +23,16 @@ class QWebEngineView;
 // dialogs and console to itself. When the web engine cannot run in this process (as root
 // without its sandbox switched off), the view says so in plain words instead and takes no
 // statements.
+//
+// Making the web view starts the web engine (about a quarter of a second of the user-interface
+// thread, and its helper processes): a window that has something more urgent to start first
+// makes the view with WebViewStart::Later and calls CreateWebView when it is ready. Until then
+// the view shows its background, and the page asked for and the statements given wait for it.
 class CHtmlMapDlg : public QWidget, public IMapView {
     Q_OBJECT
 public:
+    enum class WebViewStart { Now, Later };
+
     static constexpr int kPlaceholderControlId = 1004;
     static constexpr const char* kControlIdProperty = "controlId";
     static constexpr int kGooglePageId = 143;
@@ -34,8 +42,12 @@ public:
     // Statements per script handed to the page.
     static constexpr std::size_t kBatchSize = 1000;
 
-    explicit CHtmlMapDlg(QWidget* parent = nullptr);
+    explicit CHtmlMapDlg(QWidget* parent = nullptr, WebViewStart start = WebViewStart::Now);
     ~CHtmlMapDlg() override;
+
+    // Makes the web view of a view made with WebViewStart::Later and loads the page asked for
+    // meanwhile. Does nothing when the view exists or the web engine cannot run.
+    void CreateWebView();
 
     // Takes the place of the parent's child widget whose "controlId" property is 1004 (the
     // placeholder, which is destroyed), inset by 2 pixels on every side, on top of its siblings,
@@ -53,7 +65,8 @@ public:
     void SetMapKey(const std::string& key);
     void SetTileTemplates(const std::string& tiles, const std::string& tilesChina);
 
-    // Loads page 143 or 145; false for any other id or when the web engine cannot run.
+    // Loads page 143 or 145 (once the web view exists); false for any other id or when the web
+    // engine cannot run.
     bool LoadFromResource(int resourceId);
 
     // Moves the marker to a position in dd.mmmm form (raw coordinate / 100): runs
@@ -67,7 +80,7 @@ public:
     void SetBackgroundColour(const QColor& colour);
 
     bool IsPageLoaded() const { return pageLoaded_; }
-    // The web view; null when the web engine cannot run in this process.
+    // The web view; null before CreateWebView and when the web engine cannot run in this process.
     QWebEngineView* WebView() const { return view_; }
     // The plain-words notice shown instead of the map; null when the map can be shown.
     QLabel* Notice() const { return notice_; }
@@ -82,7 +95,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateWebView();
+    void ApplyBackgroundColour();
     void CreateNotice(const QString& text);
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
     void ScheduleFlush();
@@ -94,6 +107,7 @@ private:
     int mapOption_ = 0;
     MapPageConfig config_;
     QUrl requestedUrl_;
+    std::optional<QColor> background_;
     bool pageLoaded_ = false;
     bool flushScheduled_ = false;
     CMapStatementQueue statements_{kMaxPendingStatements};

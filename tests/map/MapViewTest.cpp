@@ -116,6 +116,37 @@ TEST_F(MapViewPage, AFailingStatementDoesNotStopTheOthersOfItsBatch)
     EXPECT_EQ(Route(), (Points{{1, 1}, {2, 2}}));
 }
 
+// The window makes its web view only after its first clip has started: the page asked for and
+// the statements given before then reach the page once the view exists.
+TEST(MapViewLater, TheWebViewMadeLaterLoadsThePageAskedForWithTheStatementsGivenMeanwhile)
+{
+    CHtmlMapDlg map(nullptr, CHtmlMapDlg::WebViewStart::Later);
+    ASSERT_EQ(map.Notice(), nullptr) << "the web engine cannot run in this test";
+    EXPECT_EQ(map.WebView(), nullptr);
+    map.resize(640, 480);
+    map.SetBackgroundColour(QColor(5, 5, 5));
+    ASSERT_TRUE(map.LoadFromResource(143));
+    map.RunScript("path_plot(1,1)");
+    map.ShowPosition(25.0250, 121.3000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(map.IsPageLoaded());
+
+    map.CreateWebView();
+    QWebEngineView* view = map.WebView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->page()->backgroundColor(), QColor(5, 5, 5));
+    ASSERT_TRUE(WaitUntil([&] { return map.IsPageLoaded(); }));
+    EXPECT_EQ(Evaluate(map, "document.title").toString(), "Google Maps");
+    const QVariantMap s = Snapshot(map);
+    EXPECT_EQ(ToPoints(s["route"]), (Points{{1, 1}}));
+    EXPECT_EQ(ToPoint(s["marker"]), std::make_pair(25.041667, 121.5));
+
+    // A second call keeps the view and its page.
+    map.CreateWebView();
+    EXPECT_EQ(map.WebView(), view);
+    EXPECT_TRUE(map.IsPageLoaded());
+}
+
 QStringList capturedMessages;
 void CaptureMessage(QtMsgType, const QMessageLogContext&, const QString& text)
 {
@@ -184,6 +215,7 @@ TEST(MapViewRoot, WithoutTheSandboxSwitchRootSeesANoticeInsteadOfTheMap)
     const bool wasSet = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
     qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     CHtmlMapDlg map;
+    CHtmlMapDlg later(nullptr, CHtmlMapDlg::WebViewStart::Later);
     if (wasSet)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);
     if (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox"))
@@ -197,6 +229,11 @@ TEST(MapViewRoot, WithoutTheSandboxSwitchRootSeesANoticeInsteadOfTheMap)
     map.RunScript("path_plot(1,1)");
     map.ShowPosition(25.0250, 121.3000);
     EXPECT_FALSE(map.IsPageLoaded());
+    // A view meant to make its web view later says so at once, and never makes it.
+    ASSERT_NE(later.Notice(), nullptr);
+    later.CreateWebView();
+    EXPECT_EQ(later.WebView(), nullptr);
+    EXPECT_FALSE(later.LoadFromResource(143));
 }
 
 } // namespace
