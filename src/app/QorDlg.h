@@ -4,6 +4,7 @@
 #include "app/FileCommands.h"
 #include "app/MainWindowControls.h"
 #include "app/MapPane.h"
+#include "app/PaneZoom.h"
 #include "app/VideoPanes.h"
 #include "app/WindowPlayers.h"
 #include "app/WindowFrame.h"
@@ -51,6 +52,8 @@ public:
     bool ConfirmOverwrite(const std::string& path) override;
 
     const MainWindowControls& Controls() const { return c_; }
+    bool VideoZoomed(VideoSurface surface) const { return zoom_.Zoomed(surface); }
+    bool VideosSwapped() const { return wishes_.videosSwapped; }
     CPlaybackControl& Playback() { return *playback_; }
     CQocToolTipCtrl& ToolTips() { return *toolTips_; }
     CClipLibrary& Library() { return library_; }
@@ -83,6 +86,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -114,6 +118,9 @@ private:
     // QorDlgMouse.cpp
     void DragSplitter(const QPoint& pos);
     void RepaintMapView();
+    // The context menu of a video: its zoom reset, the videos' places swapped.
+    void ShowVideoMenu(VideoSurface surface, const QPoint& globalPos);
+    void SwapVideos();
     // QorDlgMessages.cpp
     void OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t generation);
     void OnTimer(int id);
@@ -148,6 +155,7 @@ private:
     bool SurfaceWindow(VideoSurface surface, NativeWindow& window) override;
     void SetFrontBusy(bool busy) override;
     void FitVideos() override;
+    void ResetZoom() override { zoom_.ResetAll(); }
     void SetPositionSlider(int position) override;
     bool PositionSliderDragged() override;
     void SetPlayButton(bool altShown, bool greyed) override;
@@ -169,6 +177,7 @@ private:
     CWindowPlayers players_;
     CMapPane map_;
     CVideoPanes panes_;
+    CPaneZoom zoom_{panes_, players_};
     CCommandTable commands_;
     CFileCommands fileCommands_;
     CWindowFrame frame_{*this};

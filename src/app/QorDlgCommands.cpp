@@ -3,6 +3,7 @@
 #include "app/QorDlg.h"
 
 #include "app/AboutDialog.h"
+#include "playback/PlaybackControl.h"
 #include "settings/AppSettings.h"
 #include "ui/QocConfigDlg.h"
 #include "ui/QorFileListCtrl.h"
@@ -81,6 +82,8 @@ void CQorDlg::RunConfiguration()
     if (dialog.exec() != QDialog::Accepted)
         return;
     ReloadMapPage(dialog.MapOption());
+    playback_->SetRearMirrored(
+        CAppSettings::Instance().ReadInt(SettingsKey::Ui, SettingsKey::MirrorRear, 0) != 0);
 }
 
 void CQorDlg::OnLanguageChanged()

@@ -83,6 +83,7 @@ void CQorDlg::OnInitDialog()
     InstallQtTranslations(settings.LanguageIndex());
     wishes_.mapEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::MapEnable, 1) != 0;
     wishes_.gsensorEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::GSensorEnable, 1) != 0;
+    wishes_.videosSwapped = settings.ReadInt(SettingsKey::Ui, SettingsKey::SwapVideos, 0) != 0;
     if (!wishes_.gsensorEnabled)
         c_.curve->hide();
 
@@ -132,6 +133,7 @@ void CQorDlg::OnInitDialog()
     ApplyRouteStyle();
     ConnectSliders();
     playback_->Initialize();
+    playback_->SetRearMirrored(settings.ReadInt(SettingsKey::Ui, SettingsKey::MirrorRear, 0) != 0);
 }
 
 // Every tool once, with the labels of the current language; the same labels name the controls

@@ -117,6 +117,15 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
     case Qt::Key_Minus:
         OnCommand(IDC_SLOW);
         return true;
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        // A held key repeats the step.
+        if (playback_)
+            playback_->StepFrame(event->key() == Qt::Key_Period ? FrameStep::Forward : FrameStep::Back);
+        return true;
+    case Qt::Key_0:
+        zoom_.ResetAll();
+        return true;
     case Qt::Key_M:
         // The sound button flips its picture on a press; a key presses it the same way.
         c_.sound->SetAltShown(!c_.sound->AltShown());

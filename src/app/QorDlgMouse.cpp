@@ -1,7 +1,9 @@
 // The mouse on the window's own surface: moving the frameless window, the resize grip, the
-// three splitters, and the double-click that maximises or switches the speed unit.
+// three splitters, the double-click that maximises or switches the speed unit, and the zoom into
+// the videos (their panes pass the mouse on to the window).
 #include "app/QorDlg.h"
 
+#include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "window/SurfaceMouse.h"
 #include "widgets/GSensorCtrl.h"
@@ -11,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <utility>
 
 namespace {
@@ -39,6 +42,11 @@ void CQorDlg::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint pos = event->position().toPoint();
+    // A drag on a zoomed picture moves the picture, not the window.
+    if (zoom_.BeginDrag(pos)) {
+        event->accept();
+        return;
+    }
     dragged_ = HitTestSurface(pos.x(), pos.y(), width(), height(), layout_);
     if (dragged_ == SurfaceHit::None && frame_.Modes().Movable())
         frame_.Mover().Arm(event->globalPosition().toPoint(), pos);
@@ -49,6 +57,8 @@ void CQorDlg::mousePressEvent(QMouseEvent* event)
 
 void CQorDlg::mouseMoveEvent(QMouseEvent* event)
 {
+    if (zoom_.Drag(event->position().toPoint()))
+        return;
     if (frame_.Mover().Follow(event->globalPosition().toPoint(), event->buttons() & Qt::LeftButton))
         return;
     const QPoint pos = event->position().toPoint();
@@ -83,6 +93,8 @@ void CQorDlg::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     frame_.Mover().Disarm();
+    if (zoom_.EndDrag())
+        return;
     const SurfaceHit dragged = std::exchange(dragged_, SurfaceHit::None);
     if (dragged == SurfaceHit::None)
         return;
@@ -116,6 +128,10 @@ void CQorDlg::mouseDoubleClickEvent(QMouseEvent* event)
 void CQorDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     const QPoint pos = event->pos();
+    if (const std::optional<VideoSurface> video = panes_.Under(pos)) {
+        ShowVideoMenu(*video, event->globalPos());
+        return;
+    }
     if (!frame_.Modes().InFullView() && pos.y() < 48 && c_.logo->geometry().contains(pos)) {
         QMenu menu(this);
         const QString text = QString::fromStdString(LoadAppString(101));
@@ -125,6 +141,34 @@ void CQorDlg::contextMenuEvent(QContextMenuEvent* event)
             return;
         menu.exec(event->globalPos());
     }
+}
+
+void CQorDlg::ShowVideoMenu(VideoSurface surface, const QPoint& globalPos)
+{
+    QMenu menu(this);
+    QAction* reset = menu.addAction(QString::fromStdString(LoadAppString(371)),
+                                    [this, surface] { zoom_.Reset(surface); });
+    reset->setEnabled(zoom_.Zoomed(surface));
+    if (!frame_.Modes().InFullView())
+        menu.addAction(QString::fromStdString(LoadAppString(372)), this, &CQorDlg::SwapVideos);
+    menu.exec(globalPos);
+}
+
+void CQorDlg::SwapVideos()
+{
+    wishes_.videosSwapped = !wishes_.videosSwapped;
+    CAppSettings::Instance().WriteInt(SettingsKey::Ui, SettingsKey::SwapVideos,
+                                      wishes_.videosSwapped ? 1 : 0);
+    Layout();
+    update();
+}
+
+void CQorDlg::wheelEvent(QWheelEvent* event)
+{
+    if (zoom_.Wheel(event->position().toPoint(), event->angleDelta().y()))
+        event->accept();
+    else
+        QWidget::wheelEvent(event);
 }
 
 // The web view sometimes keeps stale pixels after a resize: hiding and showing redraws it.

@@ -85,7 +85,22 @@ constexpr std::array kEntryPoints = {
     "libvlc_video_take_snapshot",
     "libvlc_video_set_marquee_string",
     "libvlc_video_set_marquee_int",
+    "libvlc_media_player_next_frame",
+    "libvlc_video_get_size",
+    "libvlc_video_set_crop_geometry",
 };
+
+// The instance arguments of a mirrored picture: libVLC's transform filter, flipped left to right
+// before the picture reaches the screen or a snapshot.
+constexpr std::array kMirrorArguments = {"--video-filter=transform", "--transform-type=hflip"};
+
+// libVLC's crop in its border form, "left+top+right+bottom" (its "WxH+X+Y" form reads W and H as
+// the right and bottom edges in libVLC 3.0).
+std::string CropGeometry(const VideoCrop& crop)
+{
+    return std::to_string(crop.left) + "+" + std::to_string(crop.top) + "+" +
+           std::to_string(crop.right) + "+" + std::to_string(crop.bottom);
+}
 
 } // namespace
 
@@ -143,6 +158,8 @@ bool CVlcPlayer::CreatePlayer()
     std::vector<const char*> argv;
     for (const std::string& argument : arguments_)
         argv.push_back(argument.c_str());
+    if (mirrored_)
+        argv.insert(argv.end(), kMirrorArguments.begin(), kMirrorArguments.end());
     instance_ = VLC_ENTRY(libvlc_new)(static_cast<int>(argv.size()), argv.data());
     if (!instance_)
         return false;
@@ -173,7 +190,13 @@ int CVlcPlayer::Recreate()
 {
     if (!loaded_ || !media_)
         return 0;
-    VLC_ENTRY(libvlc_media_release)(media_);
+    return Rebuild();
+}
+
+int CVlcPlayer::Rebuild()
+{
+    if (media_)
+        VLC_ENTRY(libvlc_media_release)(media_);
     media_ = nullptr;
     VLC_ENTRY(libvlc_media_player_release)(player_);
     player_ = nullptr;
@@ -187,6 +210,7 @@ int CVlcPlayer::Recreate()
     if (eventHandler_)
         AttachAll();
     VLC_ENTRY(libvlc_audio_set_volume)(player_, volume_);
+    ApplyCrop();
     return 1;
 }
 
@@ -251,6 +275,15 @@ void CVlcPlayer::Stop()
     paused_ = 0;
 }
 
+void CVlcPlayer::NextFrame()
+{
+    if (!loaded_)
+        return;
+    VLC_ENTRY(libvlc_media_player_next_frame)(player_);
+    playing_ = 0;
+    paused_ = 1;
+}
+
 std::int64_t CVlcPlayer::GetLength() const
 {
     return loaded_ ? VLC_ENTRY(libvlc_media_player_get_length)(player_) : -1;
@@ -259,6 +292,27 @@ std::int64_t CVlcPlayer::GetLength() const
 std::int64_t CVlcPlayer::GetTime() const
 {
     return loaded_ ? VLC_ENTRY(libvlc_media_player_get_time)(player_) : -1;
+}
+
+// libVLC 3 keeps its frame rate call only as a deprecated one; it is looked up by name.
+double CVlcPlayer::FramesPerSecond() const
+{
+    using GetFps = float(libvlc_media_player_t*);
+    auto* getFps = Entry<GetFps>("libvlc_media_player_get_fps");
+    if (!loaded_ || !getFps)
+        return 0;
+    const float fps = getFps(player_);
+    return fps > 0 ? fps : 0;
+}
+
+void CVlcPlayer::VideoSize(int& width, int& height) const
+{
+    unsigned w = 0;
+    unsigned h = 0;
+    if (!loaded_ || VLC_ENTRY(libvlc_video_get_size)(player_, 0, &w, &h) != 0)
+        w = h = 0;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
 }
 
 void CVlcPlayer::SetTime(std::int64_t ms)
@@ -289,12 +343,40 @@ void CVlcPlayer::SetMute(bool mute)
         VLC_ENTRY(libvlc_audio_set_mute)(player_, mute ? 1 : 0);
 }
 
+// libVLC's snapshot holds only the cropped part: the crop is lifted for it (the snapshot waits
+// for the next picture drawn, which is drawn whole) and set again.
 int CVlcPlayer::TakeSnapshot(const std::string& path)
 {
     // Video output 0 at the picture's own width and height.
     if (!loaded_)
         return -1;
-    return VLC_ENTRY(libvlc_video_take_snapshot)(player_, 0, path.c_str(), 0, 0);
+    if (!crop_.Empty())
+        VLC_ENTRY(libvlc_video_set_crop_geometry)(player_, nullptr);
+    const int result = VLC_ENTRY(libvlc_video_take_snapshot)(player_, 0, path.c_str(), 0, 0);
+    if (!crop_.Empty())
+        ApplyCrop();
+    return result;
+}
+
+void CVlcPlayer::SetCrop(const VideoCrop& crop)
+{
+    crop_ = crop;
+    if (loaded_)
+        ApplyCrop();
+}
+
+void CVlcPlayer::ApplyCrop()
+{
+    const std::string geometry = CropGeometry(crop_);
+    VLC_ENTRY(libvlc_video_set_crop_geometry)(player_, crop_.Empty() ? nullptr : geometry.c_str());
+}
+
+void CVlcPlayer::SetMirrored(bool mirrored)
+{
+    if (!loaded_ || mirrored == mirrored_)
+        return;
+    mirrored_ = mirrored;
+    Rebuild();
 }
 
 int CVlcPlayer::SetMarquee(const std::string& text, int size, bool enable)

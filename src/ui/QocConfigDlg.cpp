@@ -58,6 +58,7 @@ CQocConfigDlg::CQocConfigDlg(QWidget* owner) : QDialog(owner), owner_(owner)
     mapOption_ = settings.ReadMapOption();
     mapList_->setCurrentIndex(mapOption_ < mapList_->count() ? mapOption_ : 0);
     routeBySpeed_->setChecked(settings.ReadInt(SettingsKey::Ui, SettingsKey::RouteBySpeed, 1) != 0);
+    mirrorRear_->setChecked(settings.ReadInt(SettingsKey::Ui, SettingsKey::MirrorRear, 0) != 0);
 }
 
 void CQocConfigDlg::BuildControls()
@@ -81,6 +82,8 @@ void CQocConfigDlg::BuildControls()
     PlaceAtOwnHeight(languageList_, 135, 23, 66);
     routeBySpeed_ = Make<QCheckBox>(this, RouteBySpeed);
     PlaceInDialogUnits(routeBySpeed_, 14, 39, 90, 12);
+    mirrorRear_ = Make<QCheckBox>(this, MirrorRear);
+    PlaceInDialogUnits(mirrorRear_, 8, 96, 230, 12);
 
     mapApply_ = Make<QPushButton>(this, MapApply);
     languageApply_ = Make<QPushButton>(this, LanguageApply);
@@ -109,6 +112,7 @@ void CQocConfigDlg::SetTexts()
     languageGroup_->setTitle(AppString(114));
     mapApply_->setText(AppString(109));
     routeBySpeed_->setText(AppString(270));
+    mirrorRear_->setText(AppString(373));
     languageApply_->setText(AppString(109));
     ok_->setText(AppString(107));
     cancel_->setText(AppString(108));
@@ -138,6 +142,8 @@ int CQocConfigDlg::ApplyLanguage()
 
 void CQocConfigDlg::accept()
 {
+    CAppSettings::Instance().WriteInt(SettingsKey::Ui, SettingsKey::MirrorRear,
+                                      mirrorRear_->isChecked() ? 1 : 0);
     ApplyMap();
     const int language = ApplyLanguage();
     const int stored = CAppSettings::Instance().ReadMapOption();

@@ -14,6 +14,7 @@ inline constexpr char MapGroup[] = "mapGroup";
 inline constexpr char MapList[] = "mapList";
 inline constexpr char MapApply[] = "mapApply";
 inline constexpr char RouteBySpeed[] = "routeBySpeed";
+inline constexpr char MirrorRear[] = "mirrorRear";
 inline constexpr char LanguageGroup[] = "languageGroup";
 inline constexpr char LanguageList[] = "languageList";
 inline constexpr char LanguageApply[] = "languageApply";
@@ -21,10 +22,10 @@ inline constexpr char Ok[] = "ok";
 inline constexpr char Cancel[] = "cancel";
 } // namespace ConfigControl
 
-// The modal configuration dialog: the map page (with how the route is coloured) and the
-// interface language. Each Apply stores
+// The modal configuration dialog: the map page (with how the route is coloured), the
+// interface language and whether the rear video is mirrored. Each Apply stores
 // its choice at once and posts UM_MAP_PROVIDER_CHANGED or UM_LANGUAGE_CHANGED to the owner;
-// OK applies both; Cancel keeps whatever was applied before.
+// OK applies both and stores the mirror; Cancel keeps whatever was applied before.
 class CQocConfigDlg : public QDialog {
     Q_OBJECT
 
@@ -47,6 +48,7 @@ private:
     QGroupBox* languageGroup_ = nullptr;
     QComboBox* mapList_ = nullptr;
     QCheckBox* routeBySpeed_ = nullptr;
+    QCheckBox* mirrorRear_ = nullptr;
     QComboBox* languageList_ = nullptr;
     QPushButton* mapApply_ = nullptr;
     QPushButton* languageApply_ = nullptr;

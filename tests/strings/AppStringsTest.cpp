@@ -28,6 +28,8 @@ std::vector<int> AllIds()
     ids.push_back(270);
     for (int id = 280; id <= 294; ++id)
         ids.push_back(id);
+    for (int id = 370; id <= 373; ++id)
+        ids.push_back(id);
     return ids;
 }
 

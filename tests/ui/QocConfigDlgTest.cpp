@@ -4,6 +4,7 @@
 #include "support/SettingsFolder.h"
 #include "playback/MessageNumbers.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -136,4 +137,23 @@ TEST_F(ConfigDialog, EachLanguageApplyRetitlesTheDialogAndPosts)
     EXPECT_EQ(Control<QGroupBox>(dialog, MapGroup)->title(), "Select map");
     EXPECT_EQ(owner.Delivered(), (Messages{{UM_LANGUAGE_CHANGED, 6}, {UM_LANGUAGE_CHANGED, 0}}));
     EXPECT_EQ(StoredLanguage(), "ENG");
+}
+
+// The rear mirror shows its stored choice; OK stores the ticked box, Cancel stores nothing.
+TEST_F(ConfigDialog, TheRearMirrorIsStoredByOkOnly)
+{
+    Write(Ini(), "[UI]\nMIRROR_REAR=1\n");
+    for (const bool ok : {false, true}) {
+        CQocConfigDlg dialog(&owner);
+        RunModal<CQocConfigDlg>(dialog, [&](CQocConfigDlg& open) {
+            auto* mirror = Control<QCheckBox>(open, MirrorRear);
+            EXPECT_TRUE(mirror->isChecked());
+            EXPECT_EQ(mirror->text().toStdString(), "Mirror the rear video");
+            mirror->click();
+            Click(open, ok ? Ok : Cancel);
+        });
+        CAppSettings::ResetInstance();
+        EXPECT_EQ(CAppSettings::Instance().ReadInt("UI", "MIRROR_REAR", -1), ok ? 0 : 1) << ok;
+        Write(Ini(), "[UI]\nMIRROR_REAR=1\n");
+    }
 }

@@ -55,8 +55,9 @@ TEST(VideoZoom, WheelAndDragKeepThePointUnderThePointerAndTheViewInsideThePictur
             const double x = std::clamp(c.x, 0.0, 1.0);
             const double before = c.start.left + x / c.start.scale;
             const double after = z.left + x / z.scale;
-            if (z.left > 0 && z.left < 1 - 1 / z.scale)
+            if (z.left > 0 && z.left < 1 - 1 / z.scale) {
                 EXPECT_NEAR(before, after, 1e-9) << c.name;
+            }
         }
     }
 }
