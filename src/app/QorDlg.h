@@ -120,6 +120,7 @@ private:
     void RepaintMapView();
     // The context menu of a video: its zoom reset, the videos' places swapped.
     void ShowVideoMenu(VideoSurface surface, const QPoint& globalPos);
+    bool FilterPaneMouse(QObject* watched, QEvent* event);
     void SwapVideos();
     // QorDlgMessages.cpp
     void OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t generation);

@@ -159,6 +159,9 @@ void CQorDlg::CreateVideoPanes()
     // Fitted before the native windows are made again, so that they are made at their places.
     FitVideos();
     panes_.MakeNative(c_.slider);
+    // A drag on a zoomed picture reaches the zoom through the window's event filter.
+    c_.frontVideo->installEventFilter(this);
+    c_.rearVideo->installEventFilter(this);
     library_.SetProgressView(c_.frontVideo);
     players_.Attach(c_.frontVideo->winId(), c_.rearVideo->winId());
     emit VideoPanesCreated();

@@ -72,6 +72,8 @@ void CQorDlg::keyPressEvent(QKeyEvent* event)
 // presses a button, the up and down keys move a slider).
 bool CQorDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (FilterPaneMouse(watched, event))
+        return true;
     const bool list = watched == c_.groupList || watched == c_.fileList;
     // The window draws a list's focus mark around it.
     if (list && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))

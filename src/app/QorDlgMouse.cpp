@@ -9,6 +9,7 @@
 #include "widgets/GSensorCtrl.h"
 #include "widgets/PngStatic.h"
 #include "widgets/SpeedLabelStatic.h"
+#include "widgets/VideoStatic.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -42,11 +43,6 @@ void CQorDlg::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint pos = event->position().toPoint();
-    // A drag on a zoomed picture moves the picture, not the window.
-    if (zoom_.BeginDrag(pos)) {
-        event->accept();
-        return;
-    }
     dragged_ = HitTestSurface(pos.x(), pos.y(), width(), height(), layout_);
     if (dragged_ == SurfaceHit::None && frame_.Modes().Movable())
         frame_.Mover().Arm(event->globalPosition().toPoint(), pos);
@@ -57,8 +53,6 @@ void CQorDlg::mousePressEvent(QMouseEvent* event)
 
 void CQorDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    if (zoom_.Drag(event->position().toPoint()))
-        return;
     if (frame_.Mover().Follow(event->globalPosition().toPoint(), event->buttons() & Qt::LeftButton))
         return;
     const QPoint pos = event->position().toPoint();
@@ -93,8 +87,6 @@ void CQorDlg::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     frame_.Mover().Disarm();
-    if (zoom_.EndDrag())
-        return;
     const SurfaceHit dragged = std::exchange(dragged_, SurfaceHit::None);
     if (dragged == SurfaceHit::None)
         return;
@@ -161,6 +153,26 @@ void CQorDlg::SwapVideos()
                                       wishes_.videosSwapped ? 1 : 0);
     Layout();
     update();
+}
+
+// The left button on a video pane (which keeps its presses from the window): a drag on a zoomed
+// picture moves the picture.
+bool CQorDlg::FilterPaneMouse(QObject* watched, QEvent* event)
+{
+    auto* pane = qobject_cast<QWidget*>(watched);
+    if (!pane || (pane != c_.frontVideo && pane != c_.rearVideo))
+        return false;
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint pos = pane->mapTo(this, mouse->position().toPoint());
+    if (type == QEvent::MouseButtonPress)
+        return mouse->button() == Qt::LeftButton && zoom_.BeginDrag(pos);
+    if (type == QEvent::MouseMove)
+        return zoom_.Drag(pos);
+    return mouse->button() == Qt::LeftButton && zoom_.EndDrag();
 }
 
 void CQorDlg::wheelEvent(QWheelEvent* event)

@@ -1,5 +1,7 @@
 #include "playback/VlcPlayer.h"
 
+#include "parser/ByteReader.h"
+
 #include <array>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -93,6 +95,29 @@ constexpr std::array kEntryPoints = {
 // The instance arguments of a mirrored picture: libVLC's transform filter, flipped left to right
 // before the picture reaches the screen or a snapshot.
 constexpr std::array kMirrorArguments = {"--video-filter=transform", "--transform-type=hflip"};
+
+// A snapshot taken right after the crop was lifted still comes cropped (libVLC applies the change
+// on its video thread); the next one is whole. Tries before a cropped snapshot is left as it is.
+constexpr int kSnapshotTries = 3;
+
+// Whether the PNG file at path holds a picture of width x height.
+bool PngSizeIs(const std::string& path, int width, int height)
+{
+    const std::unique_ptr<FileSource> file = FileSource::Open(path);
+    if (!file)
+        return false;
+    try {
+        ByteReader reader(*file);
+        reader.seek(12);
+        if (reader.fourcc() != FourCC::Of("IHDR"))
+            return false;
+        const std::uint32_t w = reader.u32be();
+        const std::uint32_t h = reader.u32be();
+        return static_cast<int>(w) == width && static_cast<int>(h) == height;
+    } catch (const ShortReadError&) {
+        return false;
+    }
+}
 
 // libVLC's crop in its border form, "left+top+right+bottom" (its "WxH+X+Y" form reads W and H as
 // the right and bottom edges in libVLC 3.0).
@@ -343,18 +368,27 @@ void CVlcPlayer::SetMute(bool mute)
         VLC_ENTRY(libvlc_audio_set_mute)(player_, mute ? 1 : 0);
 }
 
-// libVLC's snapshot holds only the cropped part: the crop is lifted for it (the snapshot waits
-// for the next picture drawn, which is drawn whole) and set again.
+// libVLC's snapshot holds only the cropped part: the crop is lifted for it, until a snapshot of
+// the picture's own size is written, and set again.
 int CVlcPlayer::TakeSnapshot(const std::string& path)
 {
     // Video output 0 at the picture's own width and height.
+    auto snapshot = VLC_ENTRY(libvlc_video_take_snapshot);
     if (!loaded_)
         return -1;
-    if (!crop_.Empty())
-        VLC_ENTRY(libvlc_video_set_crop_geometry)(player_, nullptr);
-    const int result = VLC_ENTRY(libvlc_video_take_snapshot)(player_, 0, path.c_str(), 0, 0);
-    if (!crop_.Empty())
-        ApplyCrop();
+    if (crop_.Empty())
+        return snapshot(player_, 0, path.c_str(), 0, 0);
+    VLC_ENTRY(libvlc_video_set_crop_geometry)(player_, nullptr);
+    int width = 0;
+    int height = 0;
+    VideoSize(width, height);
+    int result = -1;
+    for (int attempt = 0; attempt < kSnapshotTries; ++attempt) {
+        result = snapshot(player_, 0, path.c_str(), 0, 0);
+        if (result != 0 || PngSizeIs(path, width, height))
+            break;
+    }
+    ApplyCrop();
     return result;
 }
 

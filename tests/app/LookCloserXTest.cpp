@@ -19,6 +19,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Pixels of the area whose colours differ at all between two grabs (beyond a little noise): one
+// frame of the pattern moves only its colour band, by a few shades.
+int DifferentPixels(const QImage& a, const QImage& b, const QRect& area)
+{
+    int count = 0;
+    const QRect inside = area.intersected(a.rect()).intersected(b.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            count += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                         std::abs(p.blue() - q.blue()) > 12;
+        }
+    }
+    return count;
+}
+
 class LookCloser : public PlayingWindow {
 protected:
     QWidget& Pane(VideoSurface surface)
@@ -34,7 +51,7 @@ protected:
         int alike = 0;
         WaitFor([&] {
             QImage now = GrabScreen();
-            alike = ChangedPixels(now, last, area) == 0 ? alike + 1 : 0;
+            alike = DifferentPixels(now, last, area) == 0 ? alike + 1 : 0;
             last = now;
             return alike >= 4;
         });
@@ -43,7 +60,7 @@ protected:
 
     int Changed(const QImage& a, const QImage& b, VideoSurface surface)
     {
-        return ChangedPixels(a, b, ScreenRect(Pane(surface)));
+        return DifferentPixels(a, b, ScreenRect(Pane(surface)));
     }
 
     // Waits until the pane shows other pixels than before, then until they settle.
