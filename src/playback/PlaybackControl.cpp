@@ -58,8 +58,10 @@ void CPlaybackControl::Play(PlayerSlot& slot)
         Open(slot, slot.mediaPath);
     slot.player.Play();
     slot.showsPicture = slot.player.IsLoaded() && !slot.mediaPath.empty();
-    if (&slot == &front_)
+    if (&slot == &front_) {
         stepTimeMs_.reset();
+        seekedWhilePaused_ = false;
+    }
 }
 
 void CPlaybackControl::Stop(PlayerSlot& slot)

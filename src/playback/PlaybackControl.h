@@ -91,8 +91,8 @@ public:
     // A seek by deltaMs on the recording's timeline, across clip boundaries (Shift+arrows).
     void SeekRecordingBy(std::int64_t deltaMs);
 
-    // Both players paused and one frame on (libVLC's next frame) or back (a paused seek one
-    // frame duration back), with the telemetry of the new time. A pending seek is applied first.
+    // Both players paused and one frame on (libVLC's next frame; a paused seek after a paused
+    // seek) or back (a paused seek one frame duration back), with the telemetry of the new time. A pending seek is applied first.
     // Until the players play or seek again their time events are not shown: libVLC's time
     // stands still or runs ahead while it steps.
     void StepFrame(FrameStep step);
@@ -259,5 +259,9 @@ private:
     // players play or seek).
     std::int64_t shownTimeMs_ = 0;
     std::optional<std::int64_t> stepTimeMs_;
+    // The front player was seeked while paused and has not played since: libVLC 3 then refuses
+    // frame steps (it waits for more data, which it reads only while playing), so the steps on
+    // seek instead.
+    bool seekedWhilePaused_ = false;
     bool rearMirrored_ = false;
 };

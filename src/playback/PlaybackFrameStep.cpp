@@ -32,7 +32,7 @@ void CPlaybackControl::StepFrame(FrameStep step)
     if (length > 1)
         target = std::min(target, length - 1);
     const bool rear = rear_.player.IsLoaded() && rear_.showsPicture;
-    if (step == FrameStep::Forward) {
+    if (step == FrameStep::Forward && !seekedWhilePaused_) {
         front_.player.NextFrame();
         if (rear)
             rear_.player.NextFrame();
@@ -40,6 +40,7 @@ void CPlaybackControl::StepFrame(FrameStep step)
         front_.player.SetTime(target);
         if (rear)
             rear_.player.SetTime(target);
+        seekedWhilePaused_ = true;
     }
     stepTimeMs_ = target;
     library_.RedrawDrivenPath(static_cast<std::uint32_t>(target));

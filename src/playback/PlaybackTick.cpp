@@ -226,6 +226,7 @@ void CPlaybackControl::ApplySeek()
     if (rear_.player.IsLoaded())
         rear_.player.SetTime(target);
     library_.RedrawDrivenPath(static_cast<std::uint32_t>(target));
+    seekedWhilePaused_ = !front_.player.IsPlaying();
     seekTargetMs_ = 0;
     seekSettle_.Begin(target);
 }

@@ -43,11 +43,17 @@ TEST_F(PlaybackStepTest, StepsPauseBothAndShowTheTelemetryOfEachFrame)
     EXPECT_EQ(log, (Log{"front.SetTime 5933", "rear.SetTime 5933"}));
     EXPECT_EQ(ShownTime(), 5933);
     EXPECT_TRUE(front.paused && rear.paused);
+    log.clear();
+    control.StepFrame(FrameStep::Forward);
+    EXPECT_EQ(log, (Log{"front.SetTime 6000", "rear.SetTime 6000"}))
+        << "after a paused seek libVLC steps no frame: the step seeks";
 
     control.TogglePlay();
     front.Fire(PlayerEvent::Time(6100));
     host.Pump();
     EXPECT_EQ(ShownTime(), 6100) << "playing again, the players' times count";
+    control.StepFrame(FrameStep::Forward);
+    EXPECT_EQ(Calls("front.NextFrame").size(), 1u) << "and frames step again";
 }
 
 TEST_F(PlaybackStepTest, AStepStartsFromAPendingSeekAndStopsAtTheClipsEdges)
