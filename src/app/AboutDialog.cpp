@@ -43,6 +43,8 @@ const KeyRow kKeyRows[] = {
     {{Qt::SHIFT | Qt::Key_Left, Qt::SHIFT | Qt::Key_Right}, 294},
     {{Qt::Key_N, Qt::Key_P}, 310},
     {{Qt::Key_Plus, Qt::Key_Minus}, 219},
+    {{Qt::Key_Comma, Qt::Key_Period}, 370},
+    {{Qt::Key_0}, 371},
     {{Qt::Key_M}, 220},
     {{Qt::Key_F, Qt::Key_F11}, 221},
     {{Qt::CTRL | Qt::Key_O}, 222},

@@ -5,6 +5,7 @@
 #include "app/FileCommands.h"
 #include "app/MainWindowControls.h"
 #include "app/MapPane.h"
+#include "app/PaneZoom.h"
 #include "app/VideoPanes.h"
 #include "app/WindowEvents.h"
 #include "app/WindowPlayers.h"
@@ -57,6 +58,8 @@ public:
     void ListsFilled() override { figuresWork_.Restart(); }
 
     const MainWindowControls& Controls() const { return c_; }
+    bool VideoZoomed(VideoSurface surface) const { return zoom_.Zoomed(surface); }
+    bool VideosSwapped() const { return wishes_.videosSwapped; }
     CPlaybackControl& Playback() { return *playback_; }
     CQocToolTipCtrl& ToolTips() { return *toolTips_; }
     CClipLibrary& Library() { return library_; }
@@ -95,6 +98,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -128,6 +132,10 @@ private:
     // QorDlgMouse.cpp
     void DragSplitter(const QPoint& pos);
     void RepaintMapView();
+    // The context menu of a video: its zoom reset, the videos' places swapped.
+    void ShowVideoMenu(VideoSurface surface, const QPoint& globalPos);
+    bool FilterPaneMouse(QObject* watched, QEvent* event);
+    void SwapVideos();
     // QorDlgMessages.cpp
     void OnPrivateMessage(unsigned message, uintptr_t wParam, uint64_t generation);
     void OnTimer(int id);
@@ -167,6 +175,7 @@ private:
     bool SurfaceWindow(VideoSurface surface, NativeWindow& window) override;
     void SetFrontBusy(bool busy) override;
     void FitVideos() override;
+    void ResetZoom() override { zoom_.ResetAll(); }
     void SetPositionSlider(int position) override;
     bool PositionSliderDragged() override;
     void SetPlayButton(bool altShown, bool greyed) override;
@@ -192,6 +201,7 @@ private:
     CWindowPlayers players_;
     CMapPane map_;
     CVideoPanes panes_;
+    CPaneZoom zoom_{panes_, players_};
     CCommandTable commands_;
     CFileCommands fileCommands_;
     CWindowFrame frame_{*this};

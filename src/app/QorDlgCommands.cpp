@@ -3,6 +3,7 @@
 #include "app/QorDlg.h"
 
 #include "app/AboutDialog.h"
+#include "playback/PlaybackControl.h"
 #include "settings/AppSettings.h"
 #include "ui/QocConfigDlg.h"
 #include "ui/QorFileListCtrl.h"
@@ -86,6 +87,8 @@ void CQorDlg::RunConfiguration()
     library_.SetClock(CAppSettings::Instance().ReadClockOffset());
     events_->ApplyThreshold();
     ReloadMapPage(dialog.MapOption());
+    playback_->SetRearMirrored(
+        CAppSettings::Instance().ReadInt(SettingsKey::Ui, SettingsKey::MirrorRear, 0) != 0);
 }
 
 void CQorDlg::OnLanguageChanged()

@@ -87,6 +87,7 @@ void CQorDlg::OnInitDialog()
     InstallQtTranslations(settings.LanguageIndex());
     wishes_.mapEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::MapEnable, 1) != 0;
     wishes_.gsensorEnabled = settings.ReadInt(SettingsKey::Ui, SettingsKey::GSensorEnable, 1) != 0;
+    wishes_.videosSwapped = settings.ReadInt(SettingsKey::Ui, SettingsKey::SwapVideos, 0) != 0;
     if (!wishes_.gsensorEnabled)
         c_.curve->hide();
 
@@ -141,6 +142,7 @@ void CQorDlg::OnInitDialog()
     library_.SetClock(CAppSettings::Instance().ReadClockOffset());
     ConnectSliders();
     playback_->Initialize();
+    playback_->SetRearMirrored(settings.ReadInt(SettingsKey::Ui, SettingsKey::MirrorRear, 0) != 0);
 }
 
 // Every tool once, with the labels of the current language; the same labels name the controls
@@ -167,6 +169,9 @@ void CQorDlg::CreateVideoPanes()
     // Fitted before the native windows are made again, so that they are made at their places.
     FitVideos();
     panes_.MakeNative(c_.slider);
+    // A drag on a zoomed picture reaches the zoom through the window's event filter.
+    c_.frontVideo->installEventFilter(this);
+    c_.rearVideo->installEventFilter(this);
     library_.SetProgressView(c_.frontVideo);
     players_.Attach(c_.frontVideo->winId(), c_.rearVideo->winId());
     emit VideoPanesCreated();

@@ -72,6 +72,8 @@ void CQorDlg::keyPressEvent(QKeyEvent* event)
 // presses a button, the up and down keys move a slider).
 bool CQorDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (FilterPaneMouse(watched, event))
+        return true;
     const bool list = watched == c_.groupList || watched == c_.fileList;
     // The window draws a list's focus mark around it.
     if (list && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
@@ -116,6 +118,15 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
         return true;
     case Qt::Key_Minus:
         OnCommand(IDC_SLOW);
+        return true;
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        // A held key repeats the step.
+        if (playback_)
+            playback_->StepFrame(event->key() == Qt::Key_Period ? FrameStep::Forward : FrameStep::Back);
+        return true;
+    case Qt::Key_0:
+        zoom_.ResetAll();
         return true;
     case Qt::Key_M:
         // The sound button flips its picture on a press; a key presses it the same way.

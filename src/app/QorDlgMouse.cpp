@@ -1,17 +1,21 @@
 // The mouse on the window's own surface: moving the frameless window, the resize grip, the
-// three splitters, and the double-click that maximises or switches the speed unit.
+// three splitters, the double-click that maximises or switches the speed unit, and the zoom into
+// the videos (their panes pass the mouse on to the window).
 #include "app/QorDlg.h"
 
+#include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "window/SurfaceMouse.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
 #include "widgets/PngStatic.h"
 #include "widgets/SpeedLabelStatic.h"
+#include "widgets/VideoStatic.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <utility>
 
 namespace {
@@ -122,6 +126,10 @@ void CQorDlg::contextMenuEvent(QContextMenuEvent* event)
         ShowRecentSources(event->globalPos());
         return;
     }
+    if (const std::optional<VideoSurface> video = panes_.Under(pos)) {
+        ShowVideoMenu(*video, event->globalPos());
+        return;
+    }
     if (!frame_.Modes().InFullView() && pos.y() < 48 && c_.logo->geometry().contains(pos)) {
         QMenu menu(this);
         const QString text = QString::fromStdString(LoadAppString(101));
@@ -131,6 +139,54 @@ void CQorDlg::contextMenuEvent(QContextMenuEvent* event)
             return;
         menu.exec(event->globalPos());
     }
+}
+
+void CQorDlg::ShowVideoMenu(VideoSurface surface, const QPoint& globalPos)
+{
+    QMenu menu(this);
+    QAction* reset = menu.addAction(QString::fromStdString(LoadAppString(371)),
+                                    [this, surface] { zoom_.Reset(surface); });
+    reset->setEnabled(zoom_.Zoomed(surface));
+    if (!frame_.Modes().InFullView())
+        menu.addAction(QString::fromStdString(LoadAppString(372)), this, &CQorDlg::SwapVideos);
+    menu.exec(globalPos);
+}
+
+void CQorDlg::SwapVideos()
+{
+    wishes_.videosSwapped = !wishes_.videosSwapped;
+    CAppSettings::Instance().WriteInt(SettingsKey::Ui, SettingsKey::SwapVideos,
+                                      wishes_.videosSwapped ? 1 : 0);
+    Layout();
+    update();
+}
+
+// The left button on a video pane (which keeps its presses from the window): a drag on a zoomed
+// picture moves the picture.
+bool CQorDlg::FilterPaneMouse(QObject* watched, QEvent* event)
+{
+    auto* pane = qobject_cast<QWidget*>(watched);
+    if (!pane || (pane != c_.frontVideo && pane != c_.rearVideo))
+        return false;
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint pos = pane->mapTo(this, mouse->position().toPoint());
+    if (type == QEvent::MouseButtonPress)
+        return mouse->button() == Qt::LeftButton && zoom_.BeginDrag(pos);
+    if (type == QEvent::MouseMove)
+        return zoom_.Drag(pos);
+    return mouse->button() == Qt::LeftButton && zoom_.EndDrag();
+}
+
+void CQorDlg::wheelEvent(QWheelEvent* event)
+{
+    if (zoom_.Wheel(event->position().toPoint(), event->angleDelta().y()))
+        event->accept();
+    else
+        QWidget::wheelEvent(event);
 }
 
 // The web view sometimes keeps stale pixels after a resize: hiding and showing redraws it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/VideoZoom.h"
+
 #include <cstdint>
 #include <string>
 
@@ -73,10 +75,15 @@ public:
     virtual void Pause() = 0;
     // Stops; the media stays set and a later Play plays it from its start.
     virtual void Stop() = 0;
+    // Shows the next frame and leaves the player paused (a playing player pauses first).
+    virtual void NextFrame() = 0;
 
     // Milliseconds; the length is 0 until libVLC knows it.
     virtual std::int64_t GetLength() const = 0;
     virtual std::int64_t GetTime() const = 0;
+    // The video's frames per second and its own size in pixels; 0 while not known.
+    virtual double FramesPerSecond() const = 0;
+    virtual void VideoSize(int& width, int& height) const = 0;
     virtual void SetTime(std::int64_t ms) = 0;
     virtual void SetRate(float rate) = 0;
     // libVLC percent, 0..200.
@@ -87,6 +94,15 @@ public:
     // whatever the extension says. Returns libVLC's result: 0 when the file was written, -1 when
     // not (no picture, a stopped player, a player that is not loaded).
     virtual int TakeSnapshot(const std::string& path) = 0;
+    // Shows only the part of the picture inside the crop's borders (all of it when they are
+    // empty), for this media and the next ones, across Recreate too. Snapshots hold the whole
+    // picture all the same.
+    virtual void SetCrop(const VideoCrop& crop) = 0;
+    // Mirrors the picture left to right, on the screen and in snapshots. A change re-creates the
+    // player as Recreate does (whether a media was opened or not): the media, the window, the
+    // rate and the marquee are gone.
+    virtual void SetMirrored(bool mirrored) = 0;
+
     // Shows (or hides) a green text of the given pixel size in the picture's top-left corner.
     virtual int SetMarquee(const std::string& text, int size, bool enable) = 0;
 };

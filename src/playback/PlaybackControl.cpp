@@ -41,8 +41,10 @@ void CPlaybackControl::Open(PlayerSlot& slot, const std::string& path)
     slot.player.Open(path);
     // Events of the media just replaced carry the old generation from here on.
     ++slot.generation;
-    if (&slot == &front_)
+    if (&slot == &front_) {
         seekSettle_.Clear();
+        stepTimeMs_.reset();
+    }
     slot.mediaPath = path;
     slot.reopen = false;
     slot.showsPicture = false;
@@ -56,14 +58,20 @@ void CPlaybackControl::Play(PlayerSlot& slot)
         Open(slot, slot.mediaPath);
     slot.player.Play();
     slot.showsPicture = slot.player.IsLoaded() && !slot.mediaPath.empty();
+    if (&slot == &front_) {
+        stepTimeMs_.reset();
+        seekedWhilePaused_ = false;
+    }
 }
 
 void CPlaybackControl::Stop(PlayerSlot& slot)
 {
     slot.player.Stop();
     ++slot.generation;
-    if (&slot == &front_)
+    if (&slot == &front_) {
         seekSettle_.Clear();
+        stepTimeMs_.reset();
+    }
     slot.showsPicture = false;
     slot.holdAtFirstPicture = false;
     if (&slot == &front_)
@@ -73,6 +81,11 @@ void CPlaybackControl::Stop(PlayerSlot& slot)
 void CPlaybackControl::Recreate(PlayerSlot& slot)
 {
     slot.player.Recreate();
+    Recreated(slot);
+}
+
+void CPlaybackControl::Recreated(PlayerSlot& slot)
+{
     ++slot.generation;
     slot.mediaPath.clear();
     slot.reopen = false;
@@ -302,7 +315,8 @@ void CPlaybackControl::SeekBy(std::int64_t deltaMs)
     if (ListEmpty() || !front_.player.IsLoaded())
         return;
     const std::int64_t pending = seekTargetMs_;
-    SeekTo((pending != 0 ? pending : front_.player.GetTime()) + deltaMs);
+    const std::int64_t from = pending != 0 ? pending : stepTimeMs_.value_or(front_.player.GetTime());
+    SeekTo(from + deltaMs);
 }
 
 void CPlaybackControl::SeekTo(std::int64_t targetMs)
@@ -312,6 +326,7 @@ void CPlaybackControl::SeekTo(std::int64_t targetMs)
     if (length > 1)
         target = std::min(target, length - 1);
     seekTargetMs_ = target;
+    stepTimeMs_.reset();
     std::optional<int> slider;
     if (length > 0)
         slider = static_cast<int>(target * 1000 / length);
@@ -325,6 +340,7 @@ void CPlaybackControl::OnSeek(int sliderPosition, bool fromUmSeek)
     const std::int64_t length = front_.player.GetLength();
     const std::int64_t target = static_cast<std::int64_t>(sliderPosition) * (length / 1000);
     seekTargetMs_ = target;
+    stepTimeMs_.reset();
     // The slider is where the user put it.
     if (fromUmSeek)
         ShowTelemetryAt(target, std::nullopt);

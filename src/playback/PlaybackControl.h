@@ -31,6 +31,9 @@ class IGSensorCurve;
 // comes back to OnPlayerMessage, becomes one TelemetryAt (the library's pure computation over the
 // loaded blocks, plus the slider position) and reaches every view that shows it in one
 // ITelemetryViews::ShowTelemetry call. Seeks (the arrow keys, UM_SEEK) take the same path.
+// One frame on or back, paused (the "." and "," keys).
+enum class FrameStep { Back, Forward };
+
 class CPlaybackControl {
 public:
     // Window timers.
@@ -92,6 +95,15 @@ public:
     // recording's, in time order; EventJumpTarget); false when there is none that way.
     bool JumpToEvent(const std::vector<RecordingEvent>& events, bool forward);
 
+    // Both players paused and one frame on (libVLC's next frame; a paused seek after a paused
+    // seek) or back (a paused seek one frame duration back), with the telemetry of the new time. A pending seek is applied first.
+    // Until the players play or seek again their time events are not shown: libVLC's time
+    // stands still or runs ahead while it steps.
+    void StepFrame(FrameStep step);
+    // The rear picture mirrored or not: a change re-creates the rear player, which plays the
+    // current clip's rear file again from the front player's time (paused when that is).
+    void SetRearMirrored(bool mirrored);
+
     // A posted player message, back on the user-interface thread.
     void OnPlayerMessage(const PlayerMessage& message);
     // A window timer tick; false for a timer that is not this object's.
@@ -144,6 +156,8 @@ private:
     void Play(PlayerSlot& slot);
     void Stop(PlayerSlot& slot);
     void Recreate(PlayerSlot& slot);
+    // The slot's state after its player was re-created.
+    void Recreated(PlayerSlot& slot);
     void ApplySettings(PlayerSlot& slot);
     void StopBoth();
     void ResetRate();
@@ -195,6 +209,11 @@ private:
     void DeferredTick();
     void RefreshSpeedLabel();
 
+    // The time the steps go on from, frame-aligned: the last step, a pending seek, else the time
+    // the views show.
+    std::int64_t StepBase(double framesPerSecond);
+    void RestartRearAt(const std::string& rearFile, std::int64_t timeMs, bool paused);
+
     bool LookForSnapshotFiles();
     void FinishSnapshot();
     void FollowRename(const std::string& from, const std::string& to);
@@ -241,4 +260,13 @@ private:
         std::int64_t ms = 0;
     };
     std::optional<StartSeek> startSeek_;
+    // The time the views showed last, and the time of the frame stepped to last (none once the
+    // players play or seek).
+    std::int64_t shownTimeMs_ = 0;
+    std::optional<std::int64_t> stepTimeMs_;
+    // The front player was seeked while paused and has not played since: libVLC 3 then refuses
+    // frame steps (it waits for more data, which it reads only while playing), so the steps on
+    // seek instead.
+    bool seekedWhilePaused_ = false;
+    bool rearMirrored_ = false;
 };

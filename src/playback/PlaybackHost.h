@@ -43,6 +43,8 @@ public:
     // repainted at once.
     virtual void SetFrontBusy(bool busy) = 0;
     virtual void FitVideos() = 0;
+    // A new source replaces the clips: the zooms into the videos go back to the whole picture.
+    virtual void ResetZoom() = 0;
 
     // Position slider (0 ... 1000), repainted.
     virtual void SetPositionSlider(int position) = 0;

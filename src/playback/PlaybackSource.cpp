@@ -94,6 +94,7 @@ void CPlaybackControl::ForgetSource()
     if (curve_)
         curve_->RepaintNow();
     gpsIndexShownLast_ = 0;
+    host_.ResetZoom();
     TelemetryAt nothing;
     nothing.sliderPosition = 0;
     views_.ShowTelemetry(nothing);

@@ -37,8 +37,9 @@ void CPlaybackControl::OnPlayerMessage(const PlayerMessage& message)
 
 void CPlaybackControl::OnPlayerTime(std::int64_t timeMs)
 {
-    // A time posted before a seek was asked for would move everything back.
-    if (seekTargetMs_ != 0 || !seekSettle_.Accepts(timeMs))
+    // A time posted before a seek was asked for would move everything back; while the players
+    // step, the steps give the time.
+    if (seekTargetMs_ != 0 || stepTimeMs_ || !seekSettle_.Accepts(timeMs))
         return;
     const bool seeks = TakeStartSeek(timeMs);
     ReleaseOpenGuard();
@@ -64,6 +65,7 @@ void CPlaybackControl::ShowTelemetryAt(std::int64_t timeMs, std::optional<int> s
                                               gpsIndexShownLast_);
     at.sliderPosition = sliderPosition;
     gpsIndexShownLast_ = at.gpsIndexShownLast;
+    shownTimeMs_ = timeMs;
     views_.ShowTelemetry(at);
 }
 
@@ -224,6 +226,7 @@ void CPlaybackControl::ApplySeek()
     if (rear_.player.IsLoaded())
         rear_.player.SetTime(target);
     library_.RedrawDrivenPath(static_cast<std::uint32_t>(target));
+    seekedWhilePaused_ = !front_.player.IsPlaying();
     seekTargetMs_ = 0;
     seekSettle_.Begin(target);
 }

@@ -1,5 +1,7 @@
 #include "playback/VlcPlayer.h"
 
+#include "parser/ByteReader.h"
+
 #include <array>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -85,7 +87,45 @@ constexpr std::array kEntryPoints = {
     "libvlc_video_take_snapshot",
     "libvlc_video_set_marquee_string",
     "libvlc_video_set_marquee_int",
+    "libvlc_media_player_next_frame",
+    "libvlc_video_get_size",
+    "libvlc_video_set_crop_geometry",
 };
+
+// The instance arguments of a mirrored picture: libVLC's transform filter, flipped left to right
+// before the picture reaches the screen or a snapshot.
+constexpr std::array kMirrorArguments = {"--video-filter=transform", "--transform-type=hflip"};
+
+// A snapshot taken right after the crop was lifted still comes cropped (libVLC applies the change
+// on its video thread); the next one is whole. Tries before a cropped snapshot is left as it is.
+constexpr int kSnapshotTries = 3;
+
+// Whether the PNG file at path holds a picture of width x height.
+bool PngSizeIs(const std::string& path, int width, int height)
+{
+    const std::unique_ptr<FileSource> file = FileSource::Open(path);
+    if (!file)
+        return false;
+    try {
+        ByteReader reader(*file);
+        reader.seek(12);
+        if (reader.fourcc() != FourCC::Of("IHDR"))
+            return false;
+        const std::uint32_t w = reader.u32be();
+        const std::uint32_t h = reader.u32be();
+        return static_cast<int>(w) == width && static_cast<int>(h) == height;
+    } catch (const ShortReadError&) {
+        return false;
+    }
+}
+
+// libVLC's crop in its border form, "left+top+right+bottom" (its "WxH+X+Y" form reads W and H as
+// the right and bottom edges in libVLC 3.0).
+std::string CropGeometry(const VideoCrop& crop)
+{
+    return std::to_string(crop.left) + "+" + std::to_string(crop.top) + "+" +
+           std::to_string(crop.right) + "+" + std::to_string(crop.bottom);
+}
 
 } // namespace
 
@@ -143,6 +183,8 @@ bool CVlcPlayer::CreatePlayer()
     std::vector<const char*> argv;
     for (const std::string& argument : arguments_)
         argv.push_back(argument.c_str());
+    if (mirrored_)
+        argv.insert(argv.end(), kMirrorArguments.begin(), kMirrorArguments.end());
     instance_ = VLC_ENTRY(libvlc_new)(static_cast<int>(argv.size()), argv.data());
     if (!instance_)
         return false;
@@ -173,7 +215,13 @@ int CVlcPlayer::Recreate()
 {
     if (!loaded_ || !media_)
         return 0;
-    VLC_ENTRY(libvlc_media_release)(media_);
+    return Rebuild();
+}
+
+int CVlcPlayer::Rebuild()
+{
+    if (media_)
+        VLC_ENTRY(libvlc_media_release)(media_);
     media_ = nullptr;
     VLC_ENTRY(libvlc_media_player_release)(player_);
     player_ = nullptr;
@@ -187,6 +235,7 @@ int CVlcPlayer::Recreate()
     if (eventHandler_)
         AttachAll();
     VLC_ENTRY(libvlc_audio_set_volume)(player_, volume_);
+    ApplyCrop();
     return 1;
 }
 
@@ -251,6 +300,15 @@ void CVlcPlayer::Stop()
     paused_ = 0;
 }
 
+void CVlcPlayer::NextFrame()
+{
+    if (!loaded_)
+        return;
+    VLC_ENTRY(libvlc_media_player_next_frame)(player_);
+    playing_ = 0;
+    paused_ = 1;
+}
+
 std::int64_t CVlcPlayer::GetLength() const
 {
     return loaded_ ? VLC_ENTRY(libvlc_media_player_get_length)(player_) : -1;
@@ -259,6 +317,27 @@ std::int64_t CVlcPlayer::GetLength() const
 std::int64_t CVlcPlayer::GetTime() const
 {
     return loaded_ ? VLC_ENTRY(libvlc_media_player_get_time)(player_) : -1;
+}
+
+// libVLC 3 keeps its frame rate call only as a deprecated one; it is looked up by name.
+double CVlcPlayer::FramesPerSecond() const
+{
+    using GetFps = float(libvlc_media_player_t*);
+    auto* getFps = Entry<GetFps>("libvlc_media_player_get_fps");
+    if (!loaded_ || !getFps)
+        return 0;
+    const float fps = getFps(player_);
+    return fps > 0 ? fps : 0;
+}
+
+void CVlcPlayer::VideoSize(int& width, int& height) const
+{
+    unsigned w = 0;
+    unsigned h = 0;
+    if (!loaded_ || VLC_ENTRY(libvlc_video_get_size)(player_, 0, &w, &h) != 0)
+        w = h = 0;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
 }
 
 void CVlcPlayer::SetTime(std::int64_t ms)
@@ -289,12 +368,49 @@ void CVlcPlayer::SetMute(bool mute)
         VLC_ENTRY(libvlc_audio_set_mute)(player_, mute ? 1 : 0);
 }
 
+// libVLC's snapshot holds only the cropped part: the crop is lifted for it, until a snapshot of
+// the picture's own size is written, and set again.
 int CVlcPlayer::TakeSnapshot(const std::string& path)
 {
     // Video output 0 at the picture's own width and height.
+    auto snapshot = VLC_ENTRY(libvlc_video_take_snapshot);
     if (!loaded_)
         return -1;
-    return VLC_ENTRY(libvlc_video_take_snapshot)(player_, 0, path.c_str(), 0, 0);
+    if (crop_.Empty())
+        return snapshot(player_, 0, path.c_str(), 0, 0);
+    VLC_ENTRY(libvlc_video_set_crop_geometry)(player_, nullptr);
+    int width = 0;
+    int height = 0;
+    VideoSize(width, height);
+    int result = -1;
+    for (int attempt = 0; attempt < kSnapshotTries; ++attempt) {
+        result = snapshot(player_, 0, path.c_str(), 0, 0);
+        if (result != 0 || PngSizeIs(path, width, height))
+            break;
+    }
+    ApplyCrop();
+    return result;
+}
+
+void CVlcPlayer::SetCrop(const VideoCrop& crop)
+{
+    crop_ = crop;
+    if (loaded_)
+        ApplyCrop();
+}
+
+void CVlcPlayer::ApplyCrop()
+{
+    const std::string geometry = CropGeometry(crop_);
+    VLC_ENTRY(libvlc_video_set_crop_geometry)(player_, crop_.Empty() ? nullptr : geometry.c_str());
+}
+
+void CVlcPlayer::SetMirrored(bool mirrored)
+{
+    if (!loaded_ || mirrored == mirrored_)
+        return;
+    mirrored_ = mirrored;
+    Rebuild();
 }
 
 int CVlcPlayer::SetMarquee(const std::string& text, int size, bool enable)

@@ -39,14 +39,19 @@ public:
     void Play() override;
     void Pause() override;
     void Stop() override;
+    void NextFrame() override;
     std::int64_t GetLength() const override;
     std::int64_t GetTime() const override;
+    double FramesPerSecond() const override;
+    void VideoSize(int& width, int& height) const override;
     void SetTime(std::int64_t ms) override;
     void SetRate(float newRate) override;
     void SetVolume(int newVolume) override;
     void SetMute(bool mute) override;
     int TakeSnapshot(const std::string& path) override;
     int SetMarquee(const std::string& text, int size, bool enable) override;
+    void SetCrop(const VideoCrop& crop) override;
+    void SetMirrored(bool mirrored) override;
 
     // The libVLC media player in use (changes with Recreate), for checks that ask libVLC itself.
     libvlc_media_player_t* MediaPlayer() const { return player_; }
@@ -56,6 +61,9 @@ private:
     Fn* Entry(const char* name) const;
     bool HasAllEntryPoints() const;
     bool CreatePlayer();
+    // A new instance and player in place of the present ones, with the handler, volume and crop.
+    int Rebuild();
+    void ApplyCrop();
     void AttachAll();
     // libVLC's callback (on libVLC's threads): translates the event and hands it on.
     static void OnVlcEvent(const libvlc_event_t* event, void* self);
@@ -73,5 +81,7 @@ private:
     int paused_ = 1;
     int volume_ = 200;
     float rate_ = 1.0f;
+    VideoCrop crop_;
+    bool mirrored_ = false;
     std::vector<std::string> arguments_;
 };

@@ -18,6 +18,8 @@ inline constexpr char MapEnable[] = "MAP_ENABLE";  // UI: map view shown, defaul
 inline constexpr char GSensorEnable[] = "GSNR_ENABLE";  // UI: G-sensor curve shown, default 1
 inline constexpr char RouteBySpeed[] = "ROUTE_BY_SPEED"; // UI: route coloured by speed, default 1
 inline constexpr char ShockThreshold[] = "SHOCK_THRESHOLD"; // UI: tenths of a G, 0 = off, default 10
+inline constexpr char MirrorRear[] = "MIRROR_REAR";   // UI: rear video mirrored, default 0
+inline constexpr char SwapVideos[] = "SWAP_VIDEOS";   // UI: rear video on the left, default 0
 inline constexpr char Folder[] = "Folder";        // UI: folder last chosen as a source
 inline constexpr char ClockOffset[] = "CLOCK_OFFSET"; // UI: camera clock offset, default "+00:00"
 inline constexpr char Left[] = "LEFT";            // WINPOS: main window rectangle

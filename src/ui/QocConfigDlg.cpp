@@ -74,6 +74,7 @@ CQocConfigDlg::CQocConfigDlg(QWidget* owner) : QDialog(owner), owner_(owner)
         if (value == tenths)
             threshold_->setCurrentIndex(threshold_->count() - 1);
     }
+    mirrorRear_->setChecked(settings.ReadInt(SettingsKey::Ui, SettingsKey::MirrorRear, 0) != 0);
 }
 
 void CQocConfigDlg::BuildControls()
@@ -97,6 +98,8 @@ void CQocConfigDlg::BuildControls()
     PlaceAtOwnHeight(languageList_, 135, 23, 66);
     routeBySpeed_ = Make<QCheckBox>(this, RouteBySpeed);
     PlaceInDialogUnits(routeBySpeed_, 14, 39, 90, 12);
+    mirrorRear_ = Make<QCheckBox>(this, MirrorRear);
+    PlaceInDialogUnits(mirrorRear_, 228, 52, 123, 12);
 
     BuildClockControls();
     thresholdLabel_ = new QLabel(this);
@@ -169,6 +172,7 @@ void CQocConfigDlg::SetTexts()
     clockGroup_->setTitle(AppString(390));
     mapApply_->setText(AppString(109));
     routeBySpeed_->setText(AppString(270));
+    mirrorRear_->setText(AppString(373));
     languageApply_->setText(AppString(109));
     thresholdLabel_->setText(AppString(308));
     ok_->setText(AppString(107));
@@ -200,6 +204,8 @@ int CQocConfigDlg::ApplyLanguage()
 void CQocConfigDlg::accept()
 {
     CAppSettings::Instance().WriteClockOffset(ChosenClockOffset());
+    CAppSettings::Instance().WriteInt(SettingsKey::Ui, SettingsKey::MirrorRear,
+                                      mirrorRear_->isChecked() ? 1 : 0);
     ApplyMap();
     const int language = ApplyLanguage();
     const int stored = CAppSettings::Instance().ReadMapOption();

@@ -19,6 +19,7 @@ inline constexpr char MapList[] = "mapList";
 inline constexpr char MapApply[] = "mapApply";
 inline constexpr char RouteBySpeed[] = "routeBySpeed";
 inline constexpr char ShockThreshold[] = "shockThreshold";
+inline constexpr char MirrorRear[] = "mirrorRear";
 inline constexpr char LanguageGroup[] = "languageGroup";
 inline constexpr char LanguageList[] = "languageList";
 inline constexpr char LanguageApply[] = "languageApply";
@@ -31,9 +32,10 @@ inline constexpr char Cancel[] = "cancel";
 } // namespace ConfigControl
 
 // The modal configuration dialog: the map page (with how the route is coloured), the interface
-// language, the camera clock offset and the shock threshold of the events. Each Apply stores its
-// choice at once and posts UM_MAP_PROVIDER_CHANGED or UM_LANGUAGE_CHANGED to the owner; OK applies
-// both and stores the clock offset and the threshold; Cancel keeps whatever was applied before.
+// language, the camera clock offset, the shock threshold of the events and whether the rear
+// video is mirrored. Each Apply stores its choice at once and posts UM_MAP_PROVIDER_CHANGED or
+// UM_LANGUAGE_CHANGED to the owner; OK applies both and stores the clock offset, the threshold
+// and the mirror; Cancel keeps whatever was applied before.
 class CQocConfigDlg : public QDialog {
     Q_OBJECT
 
@@ -61,6 +63,7 @@ private:
     QCheckBox* routeBySpeed_ = nullptr;
     QLabel* thresholdLabel_ = nullptr;
     QComboBox* threshold_ = nullptr;
+    QCheckBox* mirrorRear_ = nullptr;
     QComboBox* languageList_ = nullptr;
     QGroupBox* clockGroup_ = nullptr;
     QComboBox* clockSign_ = nullptr;

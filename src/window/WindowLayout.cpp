@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -106,6 +107,8 @@ void PlaceLeftPart(int h, int left, const LayoutState& state, MainWindowLayout& 
 
     out.frontBackground = PixelRect{5, 48, half, vb}.Ordered();
     out.rearBackground = PixelRect{half, 48, right, vb}.Ordered();
+    if (state.videosSwapped)
+        std::swap(out.frontBackground, out.rearBackground);
     out.positionSlider = Sized(5, vb, right - 5, 20);
     out.recordingBar = Sized(5, vb + 21, right - 5, kRecordingBarHeight);
     int y = vb + 25 + kRecordingBarBand;

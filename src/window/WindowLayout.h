@@ -24,6 +24,8 @@ struct LayoutState {
     PixelRect mapSplitterRect;  // the last map splitter; kept while the map is off
     bool fullView = false;
     PixelRect monitorInClient;  // the window's monitor in client coordinates (full view)
+    // The rear video on the left and the front video on the right.
+    bool videosSwapped = false;
 };
 
 // Every rectangle of the main window in client pixels. In the full view only the two video

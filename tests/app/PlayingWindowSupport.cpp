@@ -153,7 +153,7 @@ bool Colourful(const QColor& c)
     return c.hsvSaturation() > 150 && c.value() > 150;
 }
 
-int ChangedPixels(const QImage& a, const QImage& b, const QRect& area)
+int ChangedPixels(const QImage& a, const QImage& b, const QRect& area, int threshold)
 {
     int count = 0;
     const QRect inside = area.intersected(a.rect()).intersected(b.rect());
@@ -162,7 +162,7 @@ int ChangedPixels(const QImage& a, const QImage& b, const QRect& area)
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
             count += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
-                         std::abs(p.blue() - q.blue()) > 60;
+                         std::abs(p.blue() - q.blue()) > threshold;
         }
     }
     return count;

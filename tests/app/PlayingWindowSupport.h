@@ -48,8 +48,9 @@ QImage GrabScreen();
 QRect ScreenRect(const QWidget& widget);
 int CountPixels(const QImage& image, const QRect& area, bool (*test)(const QColor&));
 bool Colourful(const QColor& c);
-// Pixels that differ clearly between two grabs inside the area.
-int ChangedPixels(const QImage& a, const QImage& b, const QRect& area);
+// Pixels that differ clearly between two grabs inside the area: by more than threshold, summed
+// over the three channels.
+int ChangedPixels(const QImage& a, const QImage& b, const QRect& area, int threshold = 60);
 
 // The front player's time messages as the window receives them (its current media only).
 class TimeMessages : public QObject {

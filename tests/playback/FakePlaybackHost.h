@@ -42,6 +42,7 @@ public:
     std::optional<bool> gpsInColour;
     int gpsWrites = 0;
     int fitVideos = 0;
+    int zoomResets = 0;
     std::vector<std::pair<std::string, std::string>> messages;
     std::optional<MediaSourceChoice> sourceAnswer;  // nullopt: the dialog is cancelled
     int sourceDialogs = 0;
@@ -92,6 +93,7 @@ public:
     }
     void SetFrontBusy(bool on) override { busy.push_back(on); }
     void FitVideos() override { ++fitVideos; }
+    void ResetZoom() override { ++zoomResets; }
     void SetPositionSlider(int position) override
     {
         slider = position;

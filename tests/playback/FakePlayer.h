@@ -27,6 +27,11 @@ public:
     std::string marqueeText;
     int marqueeSize = 0;
     bool marqueeShown = false;
+    double fps = 15;
+    int videoWidth = 640;
+    int videoHeight = 360;
+    VideoCrop crop;
+    bool mirrored = false;
     // What TakeSnapshot returns; on 0 it writes "PNG" into the file, as libVLC writes PNG data.
     int snapshotResult = 0;
     // When set, an accepted snapshot is written only by WriteSnapshots, as libVLC may write it
@@ -94,8 +99,31 @@ public:
         if (wasActive)
             Fire(PlayerEvent::State(VideoPlayerState::Stopped));
     }
+    void NextFrame() override
+    {
+        Log("NextFrame");
+        playing = false;
+        paused = true;
+    }
     std::int64_t GetLength() const override { return loaded ? length : -1; }
     std::int64_t GetTime() const override { return loaded ? time : -1; }
+    double FramesPerSecond() const override { return loaded ? fps : 0; }
+    void VideoSize(int& width, int& height) const override
+    {
+        width = loaded ? videoWidth : 0;
+        height = loaded ? videoHeight : 0;
+    }
+    void SetCrop(const VideoCrop& newCrop) override { crop = newCrop; }
+    void SetMirrored(bool mirror) override
+    {
+        if (!loaded || mirror == mirrored)
+            return;
+        Log(mirror ? "SetMirrored on" : "SetMirrored off");
+        mirrored = mirror;
+        media.clear();
+        rate = 1.0f;
+        marqueeShown = false;
+    }
     void SetTime(std::int64_t ms) override { Log(FormatC("SetTime %lld", static_cast<long long>(ms))); }
     void SetRate(float newRate) override
     {

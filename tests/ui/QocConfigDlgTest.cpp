@@ -4,6 +4,7 @@
 #include "support/SettingsFolder.h"
 #include "playback/MessageNumbers.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -173,4 +174,23 @@ TEST_F(ConfigDialog, ClockOffsetShowsTheStoredValueAndOnlyOkStoresTheChoice)
     CQocConfigDlg third(&owner);
     RunModal<CQocConfigDlg>(third, [&](CQocConfigDlg& open) { choose(open, Qt::Key_Down, "123", "75", Ok); });
     EXPECT_EQ(stored(), "-12:07");
+}
+
+// The rear mirror shows its stored choice; OK stores the ticked box, Cancel stores nothing.
+TEST_F(ConfigDialog, TheRearMirrorIsStoredByOkOnly)
+{
+    Write(Ini(), "[UI]\nMIRROR_REAR=1\n");
+    for (const bool ok : {false, true}) {
+        CQocConfigDlg dialog(&owner);
+        RunModal<CQocConfigDlg>(dialog, [&](CQocConfigDlg& open) {
+            auto* mirror = Control<QCheckBox>(open, MirrorRear);
+            EXPECT_TRUE(mirror->isChecked());
+            EXPECT_EQ(mirror->text().toStdString(), "Mirror the rear video");
+            mirror->click();
+            Click(open, ok ? Ok : Cancel);
+        });
+        CAppSettings::ResetInstance();
+        EXPECT_EQ(CAppSettings::Instance().ReadInt("UI", "MIRROR_REAR", -1), ok ? 0 : 1) << ok;
+        Write(Ini(), "[UI]\nMIRROR_REAR=1\n");
+    }
 }

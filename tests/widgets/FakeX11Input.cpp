@@ -81,3 +81,24 @@ void CFakeX11Input::Click(int x, int y)
     Press(x, y);
     Release(x, y);
 }
+
+void CFakeX11Input::RightClick(int x, int y)
+{
+    ClickButton(3, x, y, 1);
+}
+
+void CFakeX11Input::Wheel(int x, int y, int notches)
+{
+    ClickButton(notches > 0 ? 4 : 5, x, y, notches > 0 ? notches : -notches);
+}
+
+void CFakeX11Input::ClickButton(unsigned button, int x, int y, int times)
+{
+    Connection& c = *connection_;
+    c.motion(c.display, -1, x, y, 0);
+    for (int i = 0; i < times; ++i) {
+        c.button(c.display, button, True, 0);
+        c.button(c.display, button, False, 0);
+    }
+    XFlush(c.display);
+}

@@ -18,8 +18,13 @@ public:
     void Press(int x, int y);
     void Release(int x, int y);
     void Click(int x, int y);
+    void RightClick(int x, int y);
+    // Wheel notches at (x, y): positive away from the user (X buttons 4), negative towards (5).
+    void Wheel(int x, int y, int notches);
 
 private:
+    void ClickButton(unsigned button, int x, int y, int times);
+
     struct Connection;
     std::unique_ptr<Connection> connection_;
 };

@@ -321,4 +321,23 @@ TEST(WindowLayout, FullViewMovesOnlyTheVideoBackgrounds)
     });
 }
 
+// Swapped videos trade places and nothing else moves; the full view is not affected.
+TEST(WindowLayout, SwappedVideosTradePlaces)
+{
+    LayoutState swapped;
+    swapped.videosSwapped = true;
+    const MainWindowLayout normal = ComputeLayout(800, 560, LayoutState{});
+    const MainWindowLayout layout = ComputeLayout(800, 560, swapped);
+    EXPECT_EQ(layout.frontBackground, normal.rearBackground);
+    EXPECT_EQ(layout.rearBackground, normal.frontBackground);
+    EXPECT_EQ(layout.positionSlider, normal.positionSlider);
+    EXPECT_EQ(layout.mapView, normal.mapView);
+
+    swapped.fullView = true;
+    swapped.monitorInClient = {0, 0, 1920, 1080};
+    const MainWindowLayout full = ComputeLayout(1920, 1080, swapped);
+    EXPECT_EQ(full.frontBackground, (PixelRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(full.rearBackground, full.frontBackground);
+}
+
 } // namespace
