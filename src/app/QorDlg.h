@@ -59,8 +59,9 @@ public:
     IVideoPlayer& RearPlayer() const;
     bool VideoPanesReady() const { return panes_.Ready(); }
     bool PlayersReleased() const { return players_.Released(); }
-    // True while a copy runs on its own thread (the file commands refuse then).
-    bool FileWorkRunning() const { return fileCommands_.Busy(); }
+    // True while a load, copy, delete or unlock runs on the background thread (opening, the list
+    // activations and the file commands are refused then).
+    bool FileWorkRunning() const { return work_.Running(); }
 
     // The frame modes and the panel switches, as the layout sees them.
     bool Maximized() const { return frame_.Modes().Maximized(); }
@@ -147,6 +148,8 @@ private:
     void HideSurface(VideoSurface surface) override;
     bool SurfaceWindow(VideoSurface surface, NativeWindow& window) override;
     void SetFrontBusy(bool busy) override;
+    void ScanTree(const std::string& root, std::function<void(SourceScan)> done) override;
+    void ShowFilesSeen(int filesSeen);
     void FitVideos() override;
     void SetPositionSlider(int position) override;
     bool PositionSliderDragged() override;
@@ -170,6 +173,7 @@ private:
     CMapPane map_;
     CVideoPanes panes_;
     CCommandTable commands_;
+    CLongWork work_{*this};
     CFileCommands fileCommands_;
     CWindowFrame frame_{*this};
     // The user's panel switches and splitter places; the layout fills in the rest.

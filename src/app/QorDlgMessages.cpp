@@ -110,6 +110,8 @@ IVideoPlayer& CQorDlg::RearPlayer() const
 
 void CQorDlg::ReleasePlayers()
 {
+    // A load's end would go to the playback logic, which goes here.
+    work_.Abandon();
     timers_.KillTimer(CPlaybackControl::kMarqueeTimer);
     // A stop posts its Stopped event at once, from the stopping thread, to this window: the
     // window must still exist. Released players raise no more events; then the playback logic,
@@ -123,7 +125,7 @@ void CQorDlg::ReleasePlayers()
 // driver as the video outputs were torn down.
 void CQorDlg::closeEvent(QCloseEvent* event)
 {
-    fileCommands_.AbandonWork();
+    work_.Abandon();
     const QRect frame = geometry();
     CAppSettings::Instance().WriteWindowRect(
         {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});

@@ -40,7 +40,7 @@ bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t)
         return false;
     const int row = static_cast<int>(static_cast<intptr_t>(wParam));
     const bool activation = message == UM_GROUP_ACTIVATE || message == UM_FILE_ACTIVATE;
-    if (activation && fileCommands_.RefuseWhileBusy())
+    if (activation && work_.RefuseWhileBusy())
         return true;
     switch (message) {
     case UM_GROUP_ACTIVATE:
