@@ -43,7 +43,8 @@ public:
     // Opens a folder or a file at start (the command line), once the video panes exist.
     void OpenAtStart(SourceKind kind, const std::string& path);
     // Stops and releases both players; the window object may then go. Called by the close
-    // handling and by the destructor at the latest.
+    // handling (after the window has left the user's sight, before it is hidden) and by the
+    // destructor at the latest.
     void ReleasePlayers();
 
     // ILibraryOwner
@@ -186,4 +187,6 @@ private:
     SurfaceHit dragged_ = SurfaceHit::None;
     // A source to open once the video panes exist.
     std::optional<MediaSourceChoice> startSource_;
+    // A close has taken the window out of sight; the players stop before it is hidden.
+    bool leaving_ = false;
 };
