@@ -15,21 +15,20 @@ bool CClipLibrary::MarkCheckedGroups()
 
 int CClipLibrary::DeleteChecked(FileOutcome* outcome)
 {
-    std::vector<ClipFileTask> tasks;
-    if (!PlanFileTasks(ClipFileAction::Delete, tasks))
-        return 0;
-    CClipFileJob job(ClipFileAction::Delete, std::move(tasks));
-    job.Run({});
-    TakeFileJob(job, outcome);
-    return 1;
+    return RunFileJobHere(ClipFileAction::Delete, outcome);
 }
 
 int CClipLibrary::UnlockChecked(FileOutcome* outcome)
 {
+    return RunFileJobHere(ClipFileAction::Unlock, outcome);
+}
+
+int CClipLibrary::RunFileJobHere(ClipFileAction action, FileOutcome* outcome)
+{
     std::vector<ClipFileTask> tasks;
-    if (!PlanFileTasks(ClipFileAction::Unlock, tasks))
+    if (!PlanFileTasks(action, tasks))
         return 0;
-    CClipFileJob job(ClipFileAction::Unlock, std::move(tasks));
+    CClipFileJob job(action, std::move(tasks));
     job.Run({});
     TakeFileJob(job, outcome);
     return 1;

@@ -141,6 +141,8 @@ public:
     const std::vector<ReadProblem>& ReadProblems() const { return readProblems_; }
 
 private:
+    // Plans, runs and takes back a file job on this thread.
+    int RunFileJobHere(ClipFileAction action, FileOutcome* outcome);
     void TakeDeleted(const CClipFileJob& job);
     void TakeUnlocked(const CClipFileJob& job);
     void FollowRemovedClip(int removed);
