@@ -33,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void RaiseAboveNativeSiblings();
     const QImage& BarImage();
 
     int percent_ = 0;

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QImageReader>
 #include <QMessageBox>
@@ -334,6 +335,15 @@ TEST_F(OnTheCard, ALargeCopyLeavesTheWindowLiveRefusesListCommandsAndCancelsClea
 
 namespace {
 
+// The screen shows the widget where it lies (no other window covers it): hardly a pixel there
+// differs from its own rendering.
+bool ShownOnScreen(const QImage& screen, const QRect& area, QWidget& widget)
+{
+    QImage drawn = screen.copy();
+    QPainter(&drawn).drawImage(area.topLeft(), widget.grab().toImage());
+    return ChangedPixels(screen, drawn, area) < SampledPixels(area) / 10;
+}
+
 // The AVI scan reads a clip to its end: zeros appended to the card's two AVI clips (sparse, so
 // they cost no disk) make the card slow to load.
 constexpr uintmax_t kSlowAviBytes = 512ull << 20;
@@ -373,9 +383,10 @@ TEST_F(OnTheCard, ASlowLoadLeavesTheWindowLiveRefusesListCommandsAndStopsOnClose
     EXPECT_EQ(answerer.SeenModals().size(), boxesSoFar);
     EXPECT_TRUE(answerer.Unexpected().empty());
     EXPECT_EQ(window.Library().CurrentClip(), -1);
-    const CStatusBoardStatic& board = *Controls().board;
-    EXPECT_TRUE(board.isVisible());
+    CStatusBoardStatic& board = *Controls().board;
     EXPECT_TRUE(board.Text().startsWith("Still loading, ")) << board.Text().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return ShownOnScreen(GrabScreen(), OnScreen(&board), board); }))
+        << "the board is covered";
     ASSERT_TRUE(window.FileWorkRunning()) << "the load ended before the checks";
 
     // Then the card is listed and its first pair plays.
