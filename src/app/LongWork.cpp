@@ -79,6 +79,8 @@ bool CLongWork::CancelByUser()
 
 void CLongWork::ShowBoard()
 {
+    if (kind_ == WorkKind::Load && uncoverLoadBoard_)
+        uncoverLoadBoard_();
     owner_.StatusBoard()->ShowProgress(percent_,
                                        BoardText(kind_, refused_, done_, total_, percent_));
 }

@@ -18,7 +18,12 @@ enum class WorkKind { Load, Copy, Delete, Unlock };
 // asks RefuseWhileBusy, which says on the status board what runs.
 class CLongWork {
 public:
-    explicit CLongWork(ILibraryOwner& owner) : owner_(owner) {}
+    // uncoverLoadBoard: takes away what covers the board while a load runs (the front video
+    // surface, a native window that counts the files there).
+    CLongWork(ILibraryOwner& owner, std::function<void()> uncoverLoadBoard)
+        : owner_(owner), uncoverLoadBoard_(std::move(uncoverLoadBoard))
+    {
+    }
 
     bool Running() const { return work_.Running(); }
     // Runs work on the background thread (false while other work runs); cancel asks it to stop,
@@ -33,8 +38,8 @@ public:
 
     // How far the work has come: done of total files (a load counts the files examined and
     // has no total) and the percentage. A copy, a delete and an unlock show it on the status
-    // board; a load counts on the front video pane and shows on the board only once something
-    // was refused.
+    // board; a load counts on the front video pane and, once something was refused, on the
+    // board instead.
     void ShowProgress(int done, int total, int percent);
     bool RefuseWhileBusy();
     // Escape while the board shows: a copy stops after removing the file it was writing; other
@@ -47,6 +52,7 @@ private:
     void ShowBoard();
 
     ILibraryOwner& owner_;
+    std::function<void()> uncoverLoadBoard_;
     CBackgroundWork work_;
     WorkKind kind_ = WorkKind::Load;
     int done_ = 0;

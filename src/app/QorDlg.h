@@ -174,7 +174,7 @@ private:
     CMapPane map_;
     CVideoPanes panes_;
     CCommandTable commands_;
-    CLongWork work_{*this};
+    CLongWork work_{*this, [this] { HideSurface(VideoSurface::Front); }};
     CFileCommands fileCommands_;
     CWindowFrame frame_{*this};
     // The user's panel switches and splitter places; the layout fills in the rest.

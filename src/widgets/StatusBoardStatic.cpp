@@ -4,7 +4,6 @@
 #include "widgets/Edge3D.h"
 
 #include <QPainter>
-#include <QWindow>
 #include <cstdlib>
 #include <utility>
 
@@ -39,21 +38,7 @@ void CStatusBoardStatic::ShowProgress(int percent, const std::string& text)
 {
     SetProgress(percent, QString::fromStdString(text));
     show();
-    RaiseAboveNativeSiblings();
     repaint();
-}
-
-// The board lies over the front video's corner, whose surface is a native window (shown while a
-// card loads, to count the files): only a native board raised above it stays in sight. It turns
-// native once its window is on the screen (a native child made before the window's first show
-// leaves the map's web view blank).
-void CStatusBoardStatic::RaiseAboveNativeSiblings()
-{
-    if (!parentWidget() || !parentWidget()->isVisible())
-        return;
-    winId();
-    if (QWindow* native = windowHandle())
-        native->raise();
 }
 
 const QImage& CStatusBoardStatic::BarImage()

@@ -33,7 +33,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void RaiseAboveNativeSiblings();
     const QImage& BarImage();
 
     int percent_ = 0;

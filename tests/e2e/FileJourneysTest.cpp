@@ -352,7 +352,8 @@ constexpr uintmax_t kSlowAviBytes = 512ull << 20;
 
 // A card slow to load is read while the window goes on: the map switched off during the load
 // disappears from the screen while the load runs; opening, a list activation and the file
-// commands are refused with the board saying that the card still loads; then the clips are
+// commands are refused with the board saying that the card still loads (the front surface,
+// which counted the files, gives way to it); then the clips are
 // listed and play. Closing during a second load of it stops the load and closes the window.
 TEST_F(OnTheCard, ASlowLoadLeavesTheWindowLiveRefusesListCommandsAndStopsOnClose)
 {
