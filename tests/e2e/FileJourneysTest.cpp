@@ -211,7 +211,8 @@ TEST_F(OnTheCard, UnlockRenamesTheEventPairAndMakesTheReadOnlyClipWritable)
     // The unlock button is hidden until a full view has been left once; its command is the same.
     answerer.ExpectBox(QMessageBox::Ok);
     Controls().unlock->click();
-    ASSERT_EQ(answerer.Pending(), 0u);
+    // The files are unlocked in the background; the box comes when that ends.
+    ASSERT_TRUE(WaitFor([&] { return answerer.Pending() == 0 && !window.FileWorkRunning(); }));
     EXPECT_EQ(answerer.SeenModals().back().text, "8 files unlocked.");
 
     EXPECT_FALSE(fs::exists(CardFile(CardFile::EventFront)));
@@ -243,7 +244,8 @@ TEST_F(OnTheCard, DeleteRemovesTheTickedRecordingReadOnlyClipIncluded)
     answerer.ExpectBox(QMessageBox::Ok);
     answerer.ExpectBox(QMessageBox::Ok);
     Click(Controls().del);
-    ASSERT_EQ(answerer.Pending(), 0u);
+    // The files are deleted in the background; the box comes when that ends.
+    ASSERT_TRUE(WaitFor([&] { return answerer.Pending() == 0 && !window.FileWorkRunning(); }));
     const auto& seen = answerer.SeenModals();
     ASSERT_EQ(seen.size(), before + 2);
     EXPECT_EQ(seen[before].caption, "Delete Files");
