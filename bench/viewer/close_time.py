@@ -3,8 +3,8 @@
 
 Starts the programs on the X display named by DISPLAY, waits until each has shown one new
 top-level window and has played for --play seconds, then closes every window at the same moment
-and prints, in milliseconds from that moment, when the last window left the screen (unmapped or
-destroyed) and when the last program ended:
+and prints, in milliseconds from that moment, when the last window left the screen (unmapped,
+destroyed or moved wholly beyond the root window) and when the last program ended:
 
     hidden_ms=41.8 exit_ms=212.5
 
@@ -34,6 +34,9 @@ X.XSetErrorHandler.argtypes = [ctypes.c_void_p]
 X.XInternAtom.restype = ctypes.c_ulong
 X.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 X.XFlush.argtypes = [ctypes.c_void_p]
+X.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                    ctypes.c_int, ctypes.POINTER(ctypes.c_int),
+                                    ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
 
 
 class Attributes(ctypes.Structure):
@@ -91,10 +94,19 @@ def viewable_top_levels(display):
 
 
 def shown(display, window):
-    attributes = Attributes()
+    attributes, screen = Attributes(), Attributes()
+    root = X.XDefaultRootWindow(display)
     if not X.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
         return False  # destroyed
-    return attributes.map_state == IS_VIEWABLE and attributes.width > 50
+    if attributes.map_state != IS_VIEWABLE or attributes.width <= 50:
+        return False
+    x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+    if not (X.XGetWindowAttributes(display, root, ctypes.byref(screen)) and
+            X.XTranslateCoordinates(display, window, root, 0, 0, ctypes.byref(x), ctypes.byref(y),
+                                    ctypes.byref(child))):
+        return False  # destroyed meanwhile
+    return (x.value < screen.width and y.value < screen.height and
+            x.value + attributes.width > 0 and y.value + attributes.height > 0)
 
 
 def close(display, window):

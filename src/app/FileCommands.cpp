@@ -9,15 +9,16 @@
 #include "widgets/FolderDialog.h"
 
 #include <QMessageBox>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 namespace fs = std::filesystem;
 
 CFileCommands::CFileCommands(QWidget& boxParent, CClipLibrary& library,
-                             const std::unique_ptr<CPlaybackControl>& playback,
-                             ILibraryOwner& owner, std::function<void()> hideVideos)
-    : boxParent_(boxParent), library_(library), playback_(playback), owner_(owner),
+                             const std::unique_ptr<CPlaybackControl>& playback, CLongWork& work,
+                             std::function<void()> hideVideos)
+    : boxParent_(boxParent), library_(library), playback_(playback), work_(work),
       hideVideos_(std::move(hideVideos))
 {
 }
@@ -86,43 +87,24 @@ void CFileCommands::CopyInto(const std::string& destination)
         ReportNothingTicked();
         return;
     }
-    // The overwrite questions have been answered; the bytes move on a thread of their own.
+    // The overwrite questions have been answered; the bytes move on the background thread.
     auto job = std::make_shared<CClipCopyJob>(std::move(items), kept);
-    refusedDuringCopy_ = false;
-    ShowCopyProgress({0, job->Files(), 0});
-    work_.Start(
+    const bool started = work_.Start(
+        WorkKind::Copy,
         [this, job] {
             job->Run([this](const CopyProgress& progress) {
-                work_.Post([this, progress] { ShowCopyProgress(progress); });
+                work_.Post([this, progress] {
+                    work_.ShowProgress(progress.filesDone, progress.files, progress.percent);
+                });
             });
         },
         [job] { job->Cancel(); }, [this, job, destination] { FinishCopy(*job, destination); });
-}
-
-void CFileCommands::ShowCopyProgress(const CopyProgress& progress)
-{
-    copyPercent_ = progress.percent;
-    const std::string text =
-        refusedDuringCopy_
-            ? FormatC(LoadAppString(251).c_str(), progress.percent)
-            : FormatC(LoadAppString(250).c_str(), progress.filesDone, progress.files,
-                      progress.percent);
-    owner_.StatusBoard()->ShowProgress(progress.percent, text);
-}
-
-bool CFileCommands::RefuseWhileBusy()
-{
-    if (!Busy())
-        return false;
-    refusedDuringCopy_ = true;
-    owner_.StatusBoard()->ShowProgress(copyPercent_,
-                                       FormatC(LoadAppString(251).c_str(), copyPercent_));
-    return true;
+    if (started)
+        work_.ShowProgress(0, job->Files(), 0);
 }
 
 void CFileCommands::FinishCopy(const CClipCopyJob& job, const std::string& destination)
 {
-    owner_.StatusBoard()->Hide();
     if (job.Cancelled())
         ShowPlainMessage(&boxParent_,
                          FormatC(LoadAppString(252).c_str(), job.Copied(), job.Files()),
@@ -159,26 +141,59 @@ void CFileCommands::DeleteChecked()
         return;
     // A delayed start may have begun during the question: stop again before any file goes.
     StopAndHideVideos();
-    FileOutcome outcome;
-    if (!library_.DeleteChecked(&outcome))
-        ReportNothingTicked();
-    else if (outcome.Failed() > 0)
-        ReportFailures(202, outcome);
+    std::vector<ClipFileTask> tasks;
+    if (library_.PlanFileTasks(ClipFileAction::Delete, tasks))
+        RunFileJob(ClipFileAction::Delete, std::move(tasks));
     else
-        ReportDone(outcome.Files(), 258, 257, {}, 182);
+        ReportNothingTicked();
 }
 
+// Playback of the current clip goes on during an unlock.
 void CFileCommands::UnlockChecked()
 {
     if (ReportEmptyList() || !playback_)
         return;
-    FileOutcome outcome;
-    if (!playback_->UnlockChecked(&outcome))
-        ReportNothingTicked();
-    else if (outcome.Failed() > 0)
-        ReportFailures(203, outcome);
+    std::vector<ClipFileTask> tasks;
+    if (library_.PlanFileTasks(ClipFileAction::Unlock, tasks))
+        RunFileJob(ClipFileAction::Unlock, std::move(tasks));
     else
+        ReportNothingTicked();
+}
+
+void CFileCommands::RunFileJob(ClipFileAction action, std::vector<ClipFileTask> tasks)
+{
+    auto job = std::make_shared<CClipFileJob>(action, std::move(tasks));
+    const int files = static_cast<int>(job->Tasks().size());
+    const bool started = work_.Start(
+        action == ClipFileAction::Delete ? WorkKind::Delete : WorkKind::Unlock,
+        [this, job] {
+            job->Run([this](int done, int total) {
+                if (done == total || work_.ProgressDue())
+                    work_.Post([this, done, total] {
+                        work_.ShowProgress(done, total, done * 100 / std::max(total, 1));
+                    });
+            });
+        },
+        [job] { job->Cancel(); }, [this, job] { FinishFileJob(*job); });
+    if (started)
+        work_.ShowProgress(0, files, 0);
+}
+
+// The lists follow the files; the messages are those of a delete or unlock done at once.
+void CFileCommands::FinishFileJob(const CClipFileJob& job)
+{
+    FileOutcome outcome;
+    const bool unlock = job.Action() == ClipFileAction::Unlock;
+    if (unlock && playback_)
+        playback_->TakeUnlock(job, &outcome);
+    else
+        library_.TakeFileJob(job, &outcome);
+    if (outcome.Failed() > 0)
+        ReportFailures(unlock ? 203 : 202, outcome);
+    else if (unlock)
         ReportDone(outcome.Files(), 256, 255, {}, 194);
+    else
+        ReportDone(outcome.Files(), 258, 257, {}, 182);
 }
 
 void CFileCommands::ExportKml()

@@ -49,7 +49,8 @@ public:
     // and opens it as a drop would.
     void OpenHandedOver(const std::optional<SourceKind>& kind, const std::string& path);
     // Stops and releases both players; the window object may then go. Called by the close
-    // handling and by the destructor at the latest.
+    // handling (after the window has left the user's sight, before it is hidden) and by the
+    // destructor at the latest.
     void ReleasePlayers();
 
     // ILibraryOwner
@@ -70,8 +71,9 @@ public:
     IVideoPlayer& RearPlayer() const;
     bool VideoPanesReady() const { return panes_.Ready(); }
     bool PlayersReleased() const { return players_.Released(); }
-    // True while a copy runs on its own thread (the file commands refuse then).
-    bool FileWorkRunning() const { return fileCommands_.Busy(); }
+    // True while a load, copy, delete or unlock runs on the background thread (opening, the list
+    // activations and the file commands are refused then).
+    bool FileWorkRunning() const { return work_.Running(); }
     // True while the recordings' figures are worked out on their own thread.
     bool FiguresWorkRunning() const { return figuresWork_.Running(); }
 
@@ -174,6 +176,8 @@ private:
     void HideSurface(VideoSurface surface) override;
     bool SurfaceWindow(VideoSurface surface, NativeWindow& window) override;
     void SetFrontBusy(bool busy) override;
+    void ScanTree(const std::string& root, std::function<void(SourceScan)> done) override;
+    void ShowFilesSeen(int filesSeen);
     void FitVideos() override;
     void ResetZoom() override { zoom_.ResetAll(); }
     void SetPositionSlider(int position) override;
@@ -203,6 +207,7 @@ private:
     CVideoPanes panes_;
     CPaneZoom zoom_{panes_, players_};
     CCommandTable commands_;
+    CLongWork work_{*this, [this] { HideSurface(VideoSurface::Front); }};
     CFileCommands fileCommands_;
     CWindowFrame frame_{*this};
     // The user's panel switches and splitter places; the layout fills in the rest.
@@ -217,4 +222,6 @@ private:
     std::optional<MediaSourceChoice> startSource_;
     // A source handed over by a later start, to open once the current open is over.
     std::optional<MediaSourceChoice> handedOver_;
+    // A close has taken the window out of sight; the players stop before it is hidden.
+    bool leaving_ = false;
 };

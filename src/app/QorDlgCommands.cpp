@@ -40,7 +40,7 @@ void CQorDlg::OnCommand(int id)
     // While a copy runs, nothing may change or reread the list it copies from.
     const bool touchesList = id == IDC_OPEN || id == IDC_SAVE || id == IDC_DEL ||
                              id == IDC_LOCK || id == IDC_KML;
-    if (touchesList && fileCommands_.RefuseWhileBusy())
+    if (touchesList && work_.RefuseWhileBusy())
         return;
     commands_.Run(id);
 }

@@ -45,7 +45,7 @@ CQorDlg::CQorDlg(QWidget* parent)
     : QWidget(parent),
       players_(VideoWanted()),
       panes_(c_),
-      fileCommands_(*this, library_, playback_, *this, [this] {
+      fileCommands_(*this, library_, playback_, work_, [this] {
           HideSurface(VideoSurface::Front);
           HideSurface(VideoSurface::Rear);
       })

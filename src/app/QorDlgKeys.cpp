@@ -138,7 +138,7 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
         ToggleFullView(false);
         return true;
     case Qt::Key_Escape:
-        if (fileCommands_.CancelWork())
+        if (work_.CancelByUser())
             return true;
         if (frame_.Modes().InFullView())
             ToggleFullView(false);
@@ -180,7 +180,7 @@ void CQorDlg::dragEnterEvent(QDragEnterEvent* event)
 void CQorDlg::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedPath(event->mimeData());
-    if (path.isEmpty() || !playback_ || fileCommands_.RefuseWhileBusy())
+    if (path.isEmpty() || !playback_ || work_.RefuseWhileBusy())
         return;
     event->acceptProposedAction();
     MediaSourceChoice choice;

@@ -116,6 +116,8 @@ IVideoPlayer& CQorDlg::RearPlayer() const
 
 void CQorDlg::ReleasePlayers()
 {
+    // A load's end would go to the playback logic, which goes here.
+    work_.Abandon();
     timers_.KillTimer(CPlaybackControl::kMarqueeTimer);
     // A stop posts its Stopped event at once, from the stopping thread, to this window: the
     // window must still exist. Released players raise no more events; then the playback logic,
@@ -124,17 +126,33 @@ void CQorDlg::ReleasePlayers()
     playback_.reset();
 }
 
-// Both players stop (one after the other) while the window object exists, then the window goes.
-// Hiding it first, with the players still drawing, crashed now and then inside the software GL
-// driver as the video outputs were torn down.
+// The window leaves the user's sight at once, but stays mapped until both players have stopped
+// (one after the other, while the window object exists): unmapping it, or stopping both at once,
+// with their video outputs still drawing crashed now and then inside the software GL driver. The
+// first close takes the window out of sight and is refused; the stops follow on the next turn of
+// the event loop, then a second close hides the window for good. Without players (or once they
+// are released) the close is taken at once.
 void CQorDlg::closeEvent(QCloseEvent* event)
 {
+    if (leaving_) {
+        event->setAccepted(players_.Released());
+        return;
+    }
     emit Closing();
-    fileCommands_.AbandonWork();
+    work_.Abandon();
     const QRect frame = geometry();
     CAppSettings::Instance().WriteWindowRect(
         {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
-    event->accept();
-    ReleasePlayers();
-    hide();
+    if (players_.Released() || !players_.Front().IsLoaded()) {
+        ReleasePlayers();
+        event->accept();
+        return;
+    }
+    leaving_ = true;
+    event->ignore();
+    frame_.LeaveSight();
+    QTimer::singleShot(0, this, [this] {
+        ReleasePlayers();
+        close();
+    });
 }

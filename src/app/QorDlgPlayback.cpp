@@ -48,7 +48,7 @@ bool CQorDlg::OnPlayerMessage(unsigned message, uintptr_t wParam, uint64_t)
         return false;
     const int row = static_cast<int>(static_cast<intptr_t>(wParam));
     const bool activation = message == UM_GROUP_ACTIVATE || message == UM_FILE_ACTIVATE;
-    if (activation && fileCommands_.RefuseWhileBusy())
+    if (activation && work_.RefuseWhileBusy())
         return true;
     switch (message) {
     case UM_GROUP_ACTIVATE:
@@ -121,13 +121,13 @@ void CQorDlg::OpenHandedOverWhenFree()
 {
     if (!handedOver_ || !playback_)
         return;
-    if (playback_->OpenPending() || QApplication::activeModalWidget()) {
+    if (playback_->OpenPending() || work_.Running() || QApplication::activeModalWidget()) {
         QTimer::singleShot(100, this, &CQorDlg::OpenHandedOverWhenFree);
         return;
     }
     const MediaSourceChoice source = *handedOver_;
     handedOver_.reset();
-    if (!fileCommands_.RefuseWhileBusy())
+    if (!work_.RefuseWhileBusy())
         OpenAtStart(source.kind, source.path);
 }
 
@@ -135,7 +135,7 @@ void CQorDlg::ShowRecentSources(const QPoint& globalPos)
 {
     CRecentSourcesMenu menu(CRecentSources(CAppSettings::Instance()).List(), this);
     const std::optional<MediaSourceChoice> chosen = menu.Choose(globalPos);
-    if (!chosen || !playback_ || fileCommands_.RefuseWhileBusy() || ForgetGoneSource(*chosen))
+    if (!chosen || !playback_ || work_.RefuseWhileBusy() || ForgetGoneSource(*chosen))
         return;
     playback_->OpenSource(*chosen);
 }

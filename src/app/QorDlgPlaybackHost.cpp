@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QStandardPaths>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -103,6 +105,40 @@ bool CQorDlg::SurfaceWindow(VideoSurface surface, NativeWindow& window)
 
 // While a source loads, the front pane shows the count of examined files, also on the first
 // load when the pane is still hidden.
+// The files examined so far count on the front pane (and on the board, once something was
+// refused) while the tree is read on the background thread.
+void CQorDlg::ScanTree(const std::string& root, std::function<void(SourceScan)> done)
+{
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto scan = std::make_shared<SourceScan>();
+    const auto work = [this, root, cancel, scan] {
+        *scan = ScanSource(
+            root, "",
+            [this](int32_t filesSeen) {
+                if (work_.ProgressDue())
+                    work_.Post([this, filesSeen] {
+                        ShowFilesSeen(filesSeen);
+                        work_.ShowProgress(filesSeen, 0, 0);
+                    });
+            },
+            cancel.get());
+    };
+    const auto finished = [this, scan, done] {
+        ShowFilesSeen(scan->filesSeen);
+        done(std::move(*scan));
+    };
+    if (!work_.Start(WorkKind::Load, work, [cancel] { *cancel = true; }, finished))
+        done(SourceScan{});
+}
+
+void CQorDlg::ShowFilesSeen(int filesSeen)
+{
+    if (c_.frontVideo) {
+        c_.frontVideo->SetBusyNumber(filesSeen);
+        c_.frontVideo->repaint();
+    }
+}
+
 void CQorDlg::SetFrontBusy(bool busy)
 {
     CVideoStatic* pane = c_.frontVideo;

@@ -86,3 +86,12 @@ void CWindowFrame::ApplyShape()
         shape += QRect(band.left, band.top, band.Width(), band.Height());
     window_.setMask(shape);
 }
+
+void CWindowFrame::LeaveSight()
+{
+    QRect screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens |= screen->geometry();
+    window_.setWindowOpacity(0.0);
+    window_.move(screens.right() + 1, screens.bottom() + 1);
+}

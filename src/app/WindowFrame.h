@@ -30,6 +30,10 @@ public:
     void Place(const PixelRect& r);
     // The rounded shape of the plain window, or the whole rectangle in the full view.
     void ApplyShape();
+    // Takes the window out of the user's sight without unmapping it: fully transparent (where a
+    // compositor draws the screen) and moved beyond every screen. Its native children, the video
+    // surfaces included, stay mapped and keep their size.
+    void LeaveSight();
 
 private:
     PixelRect MonitorRect() const;

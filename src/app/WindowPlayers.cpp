@@ -75,7 +75,7 @@ void StopAndDrop(std::unique_ptr<CVlcPlayer>& player)
 
 // One after the other: two players stopped on two threads at once crashed now and then inside
 // the software GL driver while both video outputs were torn down (seen about once in six closes
-// under Xvfb). The window is already hidden, so the user does not wait for the second stop.
+// under Xvfb). The closing window is out of sight by then, so the user does not wait for them.
 void CWindowPlayers::StopAndRelease()
 {
     StopAndDrop(front_);

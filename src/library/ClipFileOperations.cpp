@@ -1,45 +1,7 @@
 #include "library/ClipLibrary.h"
 
-#include "library/Utf8Text.h"
-#include "parser/TextFormat.h"
-
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// Deletes the entry, giving it write permission first; a failed delete puts the permission
-// bits back as they were. A symbolic link is removed itself: the file it names, which may lie
-// outside the loaded tree, is never changed.
-bool DeleteClipFile(const std::string& path)
-{
-    struct stat status {};
-    const bool file = lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode);
-    if (file)
-        ClearReadOnly(path);
-    if (unlink(path.c_str()) == 0)
-        return true;
-    const int reason = errno;
-    if (file)
-        SetMode(path, status.st_mode & 07777);
-    errno = reason;
-    return false;
-}
-
-// The name with its 4th character replaced by "_".
-std::string UnlockedName(const std::string& name)
-{
-    const std::vector<std::string> characters = SplitCharacters(name);
-    if (characters.size() < 4)
-        return name;
-    const size_t at = characters[0].size() + characters[1].size() + characters[2].size();
-    return name.substr(0, at) + "_" + name.substr(at + characters[3].size());
-}
-
-} // namespace
 
 bool CClipLibrary::MarkCheckedGroups()
 {
@@ -53,25 +15,81 @@ bool CClipLibrary::MarkCheckedGroups()
 
 int CClipLibrary::DeleteChecked(FileOutcome* outcome)
 {
-    if (!MarkCheckedGroups())
+    return RunFileJobHere(ClipFileAction::Delete, outcome);
+}
+
+int CClipLibrary::UnlockChecked(FileOutcome* outcome)
+{
+    return RunFileJobHere(ClipFileAction::Unlock, outcome);
+}
+
+int CClipLibrary::RunFileJobHere(ClipFileAction action, FileOutcome* outcome)
+{
+    std::vector<ClipFileTask> tasks;
+    if (!PlanFileTasks(action, tasks))
         return 0;
-    FileOutcome result;
-    int deleted = 0;
-    for (auto g = groups_.rbegin(); g != groups_.rend(); ++g) {
-        if (!g->isChecked)
+    CClipFileJob job(action, std::move(tasks));
+    job.Run({});
+    TakeFileJob(job, outcome);
+    return 1;
+}
+
+// A delete goes from the last clip to the first, so that the results can be taken back by
+// erasing entries in the order of the tasks.
+bool CClipLibrary::PlanFileTasks(ClipFileAction action, std::vector<ClipFileTask>& tasks)
+{
+    tasks.clear();
+    if (!MarkCheckedGroups())
+        return false;
+    for (const ClipGroup& g : groups_) {
+        if (!g.isChecked)
             continue;
-        for (int k = g->clipCount - 1; k >= 0; --k) {
-            const size_t b = static_cast<size_t>(g->firstClip + k);
-            if (!DeleteClipFile(ClipPath(static_cast<int>(b)))) {
-                result.Fail(errno);
-                continue;
+        for (int k = 0; k < g.clipCount; ++k) {
+            const int b = g.firstClip + k;
+            const ClipEntry& clip = clips_[static_cast<size_t>(b)];
+            ClipFileTask task{b, ClipPath(b), clip.flags, {}, {}};
+            if (action == ClipFileAction::Unlock) {
+                task.unlockedName = UnlockedName(clip.name);
+                task.unlockedPath =
+                    (std::filesystem::path(clip.rootFolder) / clip.subPath / task.unlockedName)
+                        .string();
             }
-            result.Succeed();
-            FollowRemovedClip(static_cast<int>(b));
-            clips_.erase(clips_.begin() + static_cast<std::ptrdiff_t>(b));
-            rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(b));
-            ++deleted;
+            tasks.push_back(std::move(task));
         }
+    }
+    if (action == ClipFileAction::Delete)
+        std::reverse(tasks.begin(), tasks.end());
+    return true;
+}
+
+void CClipLibrary::TakeFileJob(const CClipFileJob& job, FileOutcome* outcome)
+{
+    FileOutcome result;
+    for (const ClipFileResult& r : job.Results()) {
+        if (r.error == 0)
+            result.Succeed();
+        else
+            result.Fail(r.error);
+    }
+    if (job.Action() == ClipFileAction::Delete)
+        TakeDeleted(job);
+    else
+        TakeUnlocked(job);
+    if (outcome)
+        *outcome = result;
+}
+
+void CClipLibrary::TakeDeleted(const CClipFileJob& job)
+{
+    int deleted = 0;
+    for (size_t i = 0; i < job.Results().size(); ++i) {
+        if (job.Results()[i].error != 0)
+            continue;
+        const int b = job.Tasks()[i].clip;
+        FollowRemovedClip(b);
+        clips_.erase(clips_.begin() + b);
+        rows_.erase(rows_.begin() + b);
+        ++deleted;
     }
     if (deleted > 0) {
         groups_.clear();
@@ -79,9 +97,6 @@ int CClipLibrary::DeleteChecked(FileOutcome* outcome)
         ClearListViews();
         Regroup();
     }
-    if (outcome)
-        *outcome = result;
-    return 1;
 }
 
 // The current clip keeps pointing at its own entry when entry removed goes: one down when an
@@ -94,59 +109,28 @@ void CClipLibrary::FollowRemovedClip(int removed)
         --currentClip_;
 }
 
-// Clears both locks of clip b; 0, or the system's error number of the step that failed.
-int CClipLibrary::UnlockClip(int b)
+void CClipLibrary::TakeUnlocked(const CClipFileJob& job)
 {
-    ClipEntry& clip = clips_[static_cast<size_t>(b)];
-    int error = 0;
-    if (clip.flags & ClipEntry::kReadOnlyLock) {
-        if (ClearReadOnly(ClipPath(b)))
-            clip.flags &= ~ClipEntry::kReadOnlyLock;
-        else
-            error = errno;
-    }
-    if (clip.flags & ClipEntry::kNameLock) {
-        const std::string oldPath = ClipPath(b);
-        const std::string newName = UnlockedName(clip.name);
-        const std::string newPath =
-            (std::filesystem::path(clip.rootFolder) / clip.subPath / newName).string();
-        if (RenameNoReplace(oldPath, newPath)) {
-            clip.name = newName;
-            clip.flags &= ~ClipEntry::kNameLock;
-            if (loadedClipPath_ == oldPath)
-                loadedClipPath_ = newPath;
-        } else if (error == 0) {
-            error = errno;
+    for (size_t i = 0; i < job.Results().size(); ++i) {
+        const ClipFileTask& task = job.Tasks()[i];
+        const ClipFileResult& r = job.Results()[i];
+        ClipEntry& clip = clips_[static_cast<size_t>(task.clip)];
+        clip.flags = r.flags;
+        if (r.renamed) {
+            clip.name = task.unlockedName;
+            if (loadedClipPath_ == task.path)
+                loadedClipPath_ = task.unlockedPath;
         }
     }
-    return error;
-}
-
-int CClipLibrary::UnlockChecked(FileOutcome* outcome)
-{
-    if (!MarkCheckedGroups())
-        return 0;
-    FileOutcome result;
     for (ClipGroup& g : groups_) {
         if (!g.isChecked)
             continue;
         g.lockFlags = 0;
-        for (int k = 0; k < g.clipCount; ++k) {
-            const int b = g.firstClip + k;
-            const int error = UnlockClip(b);
-            if (error == 0)
-                result.Succeed();
-            else
-                result.Fail(error);
-            const ClipEntry& clip = clips_[static_cast<size_t>(b)];
-            g.lockFlags |= clip.flags;
-        }
+        for (int k = 0; k < g.clipCount; ++k)
+            g.lockFlags |= clips_[static_cast<size_t>(g.firstClip + k)].flags;
     }
     ClearListViews();
     FillLists();
-    if (outcome)
-        *outcome = result;
-    return 1;
 }
 
 int CClipLibrary::PlanCopy(const std::string& destination, std::vector<CopyItem>& items,

@@ -2,11 +2,13 @@
 
 #include "library/ClipCopyJob.h"
 #include "library/ClipEntry.h"
+#include "library/ClipFileJob.h"
 #include "library/FileOutcome.h"
 #include "library/FileSystem.h"
 #include "library/FiguresJob.h"
 #include "library/LibraryViews.h"
 #include "library/RecordingRouteView.h"
+#include "library/SourceScan.h"
 #include "library/TelemetryAt.h"
 #include "parser/ClipInfo.h"
 #include "settings/ClockOffset.h"
@@ -40,8 +42,9 @@ public:
     // not exist; 1 otherwise, also when nothing was found. What could not be read on the way is
     // left in ReadProblems.
     int LoadSource(const std::string& root, const std::string& fileName);
-    static bool AcceptClipName(const std::string& folder, const std::string& name, bool& nameLock,
-                               bool& readOnly);
+    // The second half of a load whose scan ran elsewhere (on another thread), after Clear: the
+    // scanned clips are sorted, grouped and listed. 0 when the source was not found, else 1.
+    int TakeSource(SourceScan scan);
     std::string ClipPath(int index) const;
 
     // The list as it is made without loading: a clip record appended as a load would list it
@@ -66,6 +69,12 @@ public:
     bool MarkCheckedGroups();
     int DeleteChecked(FileOutcome* outcome = nullptr);
     int UnlockChecked(FileOutcome* outcome = nullptr);
+    // The same in two halves around a CClipFileJob that may run on another thread: the files of
+    // the ticked groups (false when none is ticked), and the job's results taken back into the
+    // list (deleted entries go, unlocked ones get their new names and locks), counted in
+    // outcome. The list must not change in between.
+    bool PlanFileTasks(ClipFileAction action, std::vector<ClipFileTask>& tasks);
+    void TakeFileJob(const CClipFileJob& job, FileOutcome* outcome = nullptr);
     // The copy of the ticked clips into destination, below their sub-folders: asks the owner
     // before a file would be overwritten; a declined (or, without an owner, any) existing file is
     // counted in kept instead of being planned.
@@ -148,15 +157,12 @@ public:
     const std::vector<ReadProblem>& ReadProblems() const { return readProblems_; }
 
 private:
-    int UnlockClip(int index);
+    // Plans, runs and takes back a file job on this thread.
+    int RunFileJobHere(ClipFileAction action, FileOutcome* outcome);
+    void TakeDeleted(const CClipFileJob& job);
+    void TakeUnlocked(const CClipFileJob& job);
     void FollowRemovedClip(int removed);
-    static void AddFoundFile(const std::string& root, const std::string& subPath,
-                             const std::string& name, int isFolder, const TreeEntryRecord& entry,
-                             void* library);
-    static void AddReadProblem(const ReadProblem& problem, void* library);
-    void AddClipFile(const std::string& folder, const std::string& name);
     void SortClips();
-    void AddParsedClip(ClipEntry entry, const std::string& path, bool wantStatus);
     void BuildGroups();
     void FillLists();
     void ClearListViews();

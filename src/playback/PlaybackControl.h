@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class CClipFileJob;
 class CClipLibrary;
 class FileOutcome;
 class IMediaProbe;
@@ -115,6 +116,10 @@ public:
     // The unlock command's work: CClipLibrary::UnlockChecked, after which the remembered paths
     // of the playing pair follow the new names.
     int UnlockChecked(FileOutcome* outcome = nullptr);
+    // The second half of an unlock whose job ran on another thread (planned with
+    // CClipLibrary::PlanFileTasks): the results taken into the library, the remembered paths
+    // following the new names.
+    void TakeUnlock(const CClipFileJob& job, FileOutcome* outcome);
 
     // State, read by the window and tests
     // The row of the speed table both players play at (kNormalSpeedRow after an open or stop).
@@ -185,7 +190,10 @@ private:
     bool OpenFile(const std::string& path);
     bool ListPlainVideo(const std::string& folder, const std::string& name);
     void ShowOpenFailure(const std::string& path, bool found);
-    bool LoadTree(const std::string& path);
+    // Loads a disk or folder tree: the scan runs where the host runs it (see
+    // IPlaybackHost::ScanTree), FinishTreeLoad lists its clips and starts the first.
+    void LoadTree(const std::string& path, SourceKind kind);
+    void FinishTreeLoad(SourceKind kind, SourceScan scan);
     void RunListStart();
 
     void OnPlayerTime(std::int64_t timeMs);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "library/SourceScan.h"
 #include "playback/IVideoPlayer.h"
 #include "playback/PlayerMessages.h"
 #include "playback/SourceKind.h"
 #include "window/VideoSurface.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // A source to open: chosen in the media source dialog, named on the command line or dropped on
@@ -42,6 +44,11 @@ public:
     // The front surface's busy state (the count of examined files while a source loads),
     // repainted at once.
     virtual void SetFrontBusy(bool busy) = 0;
+    // The scan of a disk or folder tree being opened (ScanSource), its result handed to done on
+    // this thread. The window runs it on its background thread and calls done from its event
+    // loop, counting the examined files on the front surface meanwhile; a window that closes
+    // first never calls done.
+    virtual void ScanTree(const std::string& root, std::function<void(SourceScan)> done) = 0;
     virtual void FitVideos() = 0;
     // A new source replaces the clips: the zooms into the videos go back to the whole picture.
     virtual void ResetZoom() = 0;

@@ -97,19 +97,23 @@ void CPlaybackControl::FinishSnapshot()
 
 int CPlaybackControl::UnlockChecked(FileOutcome* outcome)
 {
-    std::vector<std::string> before;
-    for (int i = 0; i < static_cast<int>(library_.Clips().size()); ++i)
-        before.push_back(library_.ClipPath(i));
-    const int result = library_.UnlockChecked(outcome);
-    // An unlock renames files in place and keeps the order of the list.
-    if (library_.Clips().size() == before.size()) {
-        for (int i = 0; i < static_cast<int>(before.size()); ++i) {
-            const std::string after = library_.ClipPath(i);
-            if (after != before[static_cast<size_t>(i)])
-                FollowRename(before[static_cast<size_t>(i)], after);
-        }
+    std::vector<ClipFileTask> tasks;
+    if (!library_.PlanFileTasks(ClipFileAction::Unlock, tasks))
+        return 0;
+    CClipFileJob job(ClipFileAction::Unlock, std::move(tasks));
+    job.Run({});
+    TakeUnlock(job, outcome);
+    return 1;
+}
+
+void CPlaybackControl::TakeUnlock(const CClipFileJob& job, FileOutcome* outcome)
+{
+    library_.TakeFileJob(job, outcome);
+    for (size_t i = 0; i < job.Results().size(); ++i) {
+        const ClipFileTask& task = job.Tasks()[i];
+        if (job.Results()[i].renamed)
+            FollowRename(task.path, task.unlockedPath);
     }
-    return result;
 }
 
 void CPlaybackControl::FollowRename(const std::string& from, const std::string& to)

@@ -68,17 +68,8 @@ void CPlaybackControl::OpenChosenSource(const MediaSourceChoice& choice)
             host_.SourceOpened(choice);
         break;
     case SourceKind::Folder:
-        if (LoadTree(choice.path)) {
-            host_.SourceOpened(choice);
-            deferredClip_ = 0;
-            deferredCountdown_ = 5;
-        }
-        break;
     case SourceKind::Disk:
-        if (LoadTree(choice.path)) {
-            host_.SourceOpened(choice);
-            StartFirstClip();
-        }
+        LoadTree(choice.path, choice.kind);
         break;
     }
 }
@@ -160,26 +151,39 @@ void CPlaybackControl::ShowOpenFailure(const std::string& path, bool found)
     host_.ShowMessage(text, LoadAppString(131));
 }
 
-// Loads a disk or folder tree behind the open guard; true when it holds clips.
-bool CPlaybackControl::LoadTree(const std::string& path)
+// Loads a disk or folder tree behind the open guard, which stays set until the first clip
+// starts (or the tree holds none).
+void CPlaybackControl::LoadTree(const std::string& path, SourceKind kind)
 {
     SetOpenGuard();
     if (path.empty()) {
         ReleaseOpenGuard();
-        return false;
+        return;
     }
     ForgetSource();
     // The front surface shows the count of examined files while the tree loads.
     host_.ShowSurface(VideoSurface::Front);
     host_.SetFrontBusy(true);
-    library_.LoadSource(path, "");
+    host_.ScanTree(path, [this, kind](SourceScan scan) { FinishTreeLoad(kind, std::move(scan)); });
+}
+
+// A folder's first clip starts after a short delay, a disk's at once.
+void CPlaybackControl::FinishTreeLoad(SourceKind kind, SourceScan scan)
+{
     host_.SetFrontBusy(false);
+    library_.TakeSource(std::move(scan));
     if (ListEmpty()) {
         ReleaseOpenGuard();
         host_.HideSurface(VideoSurface::Front);
-        return false;
+        return;
     }
-    return true;
+    host_.SourceOpened(openedSource_);
+    if (kind == SourceKind::Folder) {
+        deferredClip_ = 0;
+        deferredCountdown_ = 5;
+    } else {
+        StartFirstClip();
+    }
 }
 
 // The first clip of a disk or file source, at once.

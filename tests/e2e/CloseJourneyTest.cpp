@@ -1,6 +1,7 @@
-// Closing while both videos play: both players are stopped and released while the window object
-// still exists, and the window leaves the screen, all within the hang guard. (The players stop
-// before the window is hidden: stopped after, their GL video outputs crashed now and then inside
+// Closing while both videos play: the window leaves the user's sight at once (transparent and
+// beyond every screen, still mapped), then both players are stopped and released while the window
+// object still exists, then the window is hidden, all within the hang guard. (The players stop
+// before the window is unmapped: stopped after, their GL video outputs crashed now and then inside
 // the software GL driver.)
 #include "e2e/ViewerJourney.h"
 #include "widgets/GdipButton.h"
@@ -62,7 +63,28 @@ bool MappedOnServer(unsigned long window)
     return mapped;
 }
 
-TEST_F(Closing, ThePlayersAreReleasedAndTheWindowLeavesTheScreenWithoutAHang)
+// True when the window, as the X server has it, lies wholly outside the root window (which
+// holds every screen).
+bool BeyondEveryScreen(unsigned long window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes rootAttributes{};
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    const bool known = XGetWindowAttributes(display, root, &rootAttributes) != 0 &&
+                       XGetWindowAttributes(display, window, &attributes) != 0 &&
+                       XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child) != 0;
+    XCloseDisplay(display);
+    return known && (x >= rootAttributes.width || y >= rootAttributes.height ||
+                     x + attributes.width <= 0 || y + attributes.height <= 0);
+}
+
+TEST_F(Closing, TheWindowLeavesSightBeforeThePlayersStopAndIsHiddenOnceTheyAreReleased)
 {
     CQorDlg& window = Start();
     OpenCardFromDialog();
@@ -71,15 +93,23 @@ TEST_F(Closing, ThePlayersAreReleasedAndTheWindowLeavesTheScreenWithoutAHang)
     }));
     const unsigned long id = window.winId();
     ASSERT_TRUE(MappedOnServer(id));
+    ASSERT_FALSE(BeyondEveryScreen(id));
     QPointer<CQorDlg> alive(&window);
 
     HangGuard guard(std::chrono::seconds(10), "closing the playing window");
     Click(Controls().close);
-    // The close has returned: both players are released, the window object is still there, and
-    // the window is off the screen as the server knows it.
-    EXPECT_TRUE(window.PlayersReleased());
+    // The close has returned: the window is out of sight as the server knows it, still mapped,
+    // and both players still play.
+    EXPECT_TRUE(BeyondEveryScreen(id));
+    EXPECT_EQ(window.windowOpacity(), 0.0);
+    EXPECT_TRUE(MappedOnServer(id));
+    ASSERT_FALSE(window.PlayersReleased());
+    EXPECT_TRUE(window.FrontPlayer().IsPlaying());
+    EXPECT_TRUE(window.RearPlayer().IsPlaying());
+    // Then both go, the window object still there, and the window is hidden.
+    EXPECT_TRUE(WaitFor([&] { return window.PlayersReleased(); }, 10000));
     EXPECT_TRUE(alive);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(WaitFor([&] { return !window.isVisible(); }, 10000));
     EXPECT_FALSE(MappedOnServer(id));
 }
 

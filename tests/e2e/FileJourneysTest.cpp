@@ -2,12 +2,14 @@
 // two recordings and copying them, unlocking and deleting.
 #include "e2e/PixelChecks.h"
 #include "e2e/ViewerJourney.h"
+#include "map/HtmlMapDlg.h"
 #include "support/DemoCard.h"
 #include "support/RunProgram.h"
 #include "ui/ListTestSupport.h"
 #include "ui/QorFileListCtrl.h"
 #include "ui/QorGroupListCtrl.h"
 #include "playback/MessageNumbers.h"
+#include "playback/PlaybackControl.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
 #include "widgets/PrivateMessageEvent.h"
@@ -17,6 +19,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QImageReader>
 #include <QMessageBox>
@@ -208,7 +211,8 @@ TEST_F(OnTheCard, UnlockRenamesTheEventPairAndMakesTheReadOnlyClipWritable)
     // The unlock button is hidden until a full view has been left once; its command is the same.
     answerer.ExpectBox(QMessageBox::Ok);
     Controls().unlock->click();
-    ASSERT_EQ(answerer.Pending(), 0u);
+    // The files are unlocked in the background; the box comes when that ends.
+    ASSERT_TRUE(WaitFor([&] { return answerer.Pending() == 0 && !window.FileWorkRunning(); }));
     EXPECT_EQ(answerer.SeenModals().back().text, "8 files unlocked.");
 
     EXPECT_FALSE(fs::exists(CardFile(CardFile::EventFront)));
@@ -240,7 +244,8 @@ TEST_F(OnTheCard, DeleteRemovesTheTickedRecordingReadOnlyClipIncluded)
     answerer.ExpectBox(QMessageBox::Ok);
     answerer.ExpectBox(QMessageBox::Ok);
     Click(Controls().del);
-    ASSERT_EQ(answerer.Pending(), 0u);
+    // The files are deleted in the background; the box comes when that ends.
+    ASSERT_TRUE(WaitFor([&] { return answerer.Pending() == 0 && !window.FileWorkRunning(); }));
     const auto& seen = answerer.SeenModals();
     ASSERT_EQ(seen.size(), before + 2);
     EXPECT_EQ(seen[before].caption, "Delete Files");
@@ -329,3 +334,77 @@ TEST_F(OnTheCard, ALargeCopyLeavesTheWindowLiveRefusesListCommandsAndCancelsClea
 }
 
 } // namespace
+
+namespace {
+
+// The screen shows the widget where it lies (no other window covers it): hardly a pixel there
+// differs from its own rendering.
+bool ShownOnScreen(const QImage& screen, const QRect& area, QWidget& widget)
+{
+    QImage drawn = screen.copy();
+    QPainter(&drawn).drawImage(area.topLeft(), widget.grab().toImage());
+    return ChangedPixels(screen, drawn, area) < SampledPixels(area) / 10;
+}
+
+// The AVI scan reads a clip to its end: zeros appended to the card's two AVI clips (sparse, so
+// they cost no disk) make the card slow to load.
+constexpr uintmax_t kSlowAviBytes = 512ull << 20;
+
+} // namespace
+
+// A card slow to load is read while the window goes on: the map switched off during the load
+// disappears from the screen while the load runs; opening, a list activation and the file
+// commands are refused with the board saying that the card still loads (the front surface,
+// which counted the files, gives way to it); then the clips are
+// listed and play. Closing during a second load of it stops the load and closes the window.
+TEST_F(OnTheCard, ASlowLoadLeavesTheWindowLiveRefusesListCommandsAndStopsOnClose)
+{
+    CQorDlg& window = Start();
+    for (const char* clip : kRecording3)
+        fs::resize_file(Card() / clip, kSlowAviBytes);
+    const QRect map = OnScreen(window.MapView());
+    ChooseCardInOpenDialog();
+    ASSERT_TRUE(window.FileWorkRunning());
+    const size_t boxesSoFar = answerer.SeenModals().size();
+
+    // The window repaints during the load.
+    const QImage before = GrabScreen();
+    Click(Controls().map);
+    bool repaintedWhileLoading = false;
+    ASSERT_TRUE(WaitFor([&] {
+        const bool changed = ChangedPixels(before, GrabScreen(), map) > SampledPixels(map) / 4;
+        repaintedWhileLoading = changed && window.FileWorkRunning();
+        return changed;
+    }));
+    EXPECT_TRUE(repaintedWhileLoading) << "the map's area changed only after the load";
+
+    // Refused while the card loads: no dialog, no question, no clip.
+    Click(Controls().open);
+    Click(Controls().del);
+    Controls().kml->click();
+    SendPrivateMessage(&window, UM_GROUP_ACTIVATE, 0);
+    EXPECT_EQ(answerer.SeenModals().size(), boxesSoFar);
+    EXPECT_TRUE(answerer.Unexpected().empty());
+    EXPECT_EQ(window.Library().CurrentClip(), -1);
+    CStatusBoardStatic& board = *Controls().board;
+    EXPECT_TRUE(board.Text().startsWith("Still loading, ")) << board.Text().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return ShownOnScreen(GrabScreen(), OnScreen(&board), board); }))
+        << "the board is covered";
+    ASSERT_TRUE(window.FileWorkRunning()) << "the load ended before the checks";
+
+    // Then the card is listed and its first pair plays.
+    ASSERT_TRUE(WaitFor([&] { return !window.FileWorkRunning(); }, 120000));
+    EXPECT_FALSE(board.isVisible());
+    EXPECT_EQ(window.Library().Clips().size(), 14u);
+    EXPECT_TRUE(WaitFor([&] {
+        return window.FrontPlayer().IsPlaying() && !window.Playback().OpenPending();
+    }));
+
+    // Closing during a load stops it (after the clip being read) and closes the window.
+    ChooseCardInOpenDialog();
+    ASSERT_TRUE(window.FileWorkRunning());
+    Click(Controls().close);
+    EXPECT_FALSE(window.FileWorkRunning());
+    EXPECT_TRUE(WaitFor([&] { return window.PlayersReleased() && !window.isVisible(); }));
+    EXPECT_TRUE(window.Library().Empty());
+}

@@ -103,6 +103,22 @@ void ViewerJourney::Click(CGdipButton* button)
 
 void ViewerJourney::OpenCardFromDialog(bool expectPlayback)
 {
+    ChooseCardInOpenDialog();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitFor([&] { return Window().Library().Clips().size() == 14; }))
+        << Window().Library().Clips().size() << " clips listed";
+    if (!expectPlayback)
+        return;
+    ASSERT_TRUE(WaitFor([&] {
+        return FrontMedia() == CardFile(CardFile::Front1) &&
+               RearMedia() == CardFile(CardFile::Rear1) && Window().FrontPlayer().IsPlaying() &&
+               Window().FrontPlayer().GetTime() > 0;
+    })) << "front " << FrontMedia() << ", rear " << RearMedia();
+}
+
+void ViewerJourney::ChooseCardInOpenDialog()
+{
     // The folder source, its folder chosen with the browse button's folder dialog, then OK.
     answerer.ExpectDialog([](QDialog& dialog) {
         auto* radio = dialog.findChild<QRadioButton*>(MediaOpenControl::FolderRadio);
@@ -122,15 +138,6 @@ void ViewerJourney::OpenCardFromDialog(bool expectPlayback)
     ASSERT_GE(answerer.SeenModals().size(), 2u);
     EXPECT_EQ(answerer.SeenModals().end()[-2].className, "CMediaOpenDialog");
     EXPECT_EQ(answerer.SeenModals().back().caption, "Select a folder");
-    ASSERT_TRUE(WaitFor([&] { return Window().Library().Clips().size() == 14; }))
-        << Window().Library().Clips().size() << " clips listed";
-    if (!expectPlayback)
-        return;
-    ASSERT_TRUE(WaitFor([&] {
-        return FrontMedia() == CardFile(CardFile::Front1) &&
-               RearMedia() == CardFile(CardFile::Rear1) && Window().FrontPlayer().IsPlaying() &&
-               Window().FrontPlayer().GetTime() > 0;
-    })) << "front " << FrontMedia() << ", rear " << RearMedia();
 }
 
 namespace {

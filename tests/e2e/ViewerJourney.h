@@ -44,6 +44,8 @@ protected:
     // Opens the card with the open button and the media dialog's folder source, then waits until
     // the lists hold the card and (when video is wanted) the first pair plays.
     void OpenCardFromDialog(bool expectPlayback = true);
+    // The same up to the dialogs' end: the card then loads in the background.
+    void ChooseCardInOpenDialog();
     // Clicks a button as the user's click does (the window must show it).
     void Click(CGdipButton* button);
     // Both players' current media file, as libVLC reports it ("" when none).

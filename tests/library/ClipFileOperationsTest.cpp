@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <thread>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -361,4 +362,46 @@ TEST_F(FileOperations, DeleteAndUnlockNeverChangeTheTargetOfALink)
         EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0444));
         fs::remove(temp.path() / "FILE0001.AVI");
     }
+}
+
+// Delete and unlock run as a job on another thread between planning and taking back; stopped
+// part way (the window closes), only the files the job handled leave or change the list.
+TEST_F(FileOperations, AJobStoppedPartWayTakesBackOnlyTheFilesItHandled)
+{
+    for (int i = 1; i <= 4; ++i)
+        AddClip("", "MOVG000" + std::to_string(i) + ".AVI", At(10, i, 0), ClipEntry::kNameLock);
+    library.Regroup();
+    views.checkedGroups = {0};
+    const auto runStoppedAfter = [this](ClipFileAction action, int files) {
+        std::vector<ClipFileTask> tasks;
+        EXPECT_TRUE(library.PlanFileTasks(action, tasks));
+        CClipFileJob job(action, std::move(tasks));
+        std::thread worker([&] {
+            job.Run([&](int done, int) {
+                if (done == files)
+                    job.Cancel();
+            });
+        });
+        worker.join();
+        FileOutcome outcome;
+        library.TakeFileJob(job, &outcome);
+        return outcome.Files();
+    };
+
+    // A delete goes from the last file: the last two go.
+    EXPECT_EQ(runStoppedAfter(ClipFileAction::Delete, 2), 2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"MOVG0001.AVI", "MOVG0002.AVI"}));
+    EXPECT_FALSE(fs::exists(temp.path() / "MOVG0004.AVI"));
+    EXPECT_FALSE(fs::exists(temp.path() / "MOVG0003.AVI"));
+    EXPECT_TRUE(fs::exists(temp.path() / "MOVG0002.AVI"));
+    ASSERT_EQ(library.Groups().size(), 1u);
+
+    // An unlock goes from the first file: only that one is renamed.
+    EXPECT_EQ(runStoppedAfter(ClipFileAction::Unlock, 1), 1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"MOV_0001.AVI", "MOVG0002.AVI"}));
+    EXPECT_TRUE(fs::exists(temp.path() / "MOV_0001.AVI"));
+    EXPECT_TRUE(fs::exists(temp.path() / "MOVG0002.AVI"));
+    EXPECT_EQ(library.Clips()[0].flags, 0);
+    EXPECT_EQ(library.Clips()[1].flags, ClipEntry::kNameLock);
+    EXPECT_EQ(library.Groups()[0].lockFlags, ClipEntry::kNameLock);
 }

@@ -3,7 +3,12 @@
 #include "support/CameraClip.h"
 #include "support/TempDir.h"
 
+#include "parser/TextFormat.h"
+
+#include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -167,6 +172,43 @@ TEST_F(Loading, AMissingRootOrFileLoadsNothing)
     EXPECT_EQ(library.LoadSource(card.path().string(), "FILE0002.AVI"), 0);
 }
 
+// The scan of a load runs on a thread of its own and may be stopped part way (the window
+// closes): it keeps the records read until then and says so, and the library lists just those.
+TEST_F(Loading, AScanStoppedPartWayKeepsWhatItReadAndTheLibraryListsThat)
+{
+    for (int i = 1; i <= 20; ++i)
+        Put(Clip(CameraClip::Avi, FormatC("2026-03-01 10:%02d:00", i)),
+            card.path() / FormatC("FILE%04d.AVI", i));
+    std::atomic<bool> cancel{false};
+    std::vector<int32_t> counts;
+    SourceScan scan;
+    std::thread worker([&] {
+        scan = ScanSource(card.Root(), "", [&](int32_t filesSeen) {
+            counts.push_back(filesSeen);
+            if (filesSeen == 5)
+                cancel = true;
+        }, &cancel);
+    });
+    worker.join();
+    EXPECT_TRUE(scan.found);
+    EXPECT_TRUE(scan.cancelled);
+    EXPECT_EQ(counts, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(scan.filesSeen, 6);
+    ASSERT_EQ(scan.clips.size(), 6u);
+
+    library.Clear();
+    EXPECT_EQ(library.TakeSource(std::move(scan)), 1);
+    EXPECT_EQ(library.ClipCount(), 6);
+    EXPECT_EQ(library.FilesSeen(), 6);
+    EXPECT_TRUE(std::is_sorted(library.Clips().begin(), library.Clips().end(),
+                               [](const ClipEntry& a, const ClipEntry& b) {
+                                   return a.info.startTime < b.info.startTime;
+                               }));
+    EXPECT_EQ(views.Calls("clips.Add").size(), 6u);
+
+    EXPECT_FALSE(ScanSource((card.path() / "missing").string(), "").found);
+}
+
 TEST(AcceptClipName, TheCamerasNamingRule)
 {
     const struct {
@@ -187,7 +229,7 @@ TEST(AcceptClipName, TheCamerasNamingRule)
     for (const auto& c : cases) {
         bool nameLock = !c.nameLock;
         bool readOnly = true;
-        EXPECT_EQ(CClipLibrary::AcceptClipName("/nonexistent/", c.name, nameLock, readOnly), c.accepted)
+        EXPECT_EQ(AcceptClipName("/nonexistent/", c.name, nameLock, readOnly), c.accepted)
             << c.name;
         EXPECT_EQ(nameLock, c.nameLock) << c.name;
         EXPECT_FALSE(readOnly);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -51,6 +52,18 @@ public:
     std::optional<std::string> snapshotAnswer;
     std::string snapshotSuggested;     // the name the last snapshot dialog was given
     bool convertWorks = true;
+    // Tree scans run at once, or (deferScans) wait until FinishScans, as the window's
+    // background thread would make them.
+    bool deferScans = false;
+    std::vector<std::function<void()>> pendingScans;
+
+    void FinishScans()
+    {
+        std::vector<std::function<void()>> scans;
+        scans.swap(pendingScans);
+        for (const auto& scan : scans)
+            scan();
+    }
 
     // Delivers queued messages, also those posted while delivering.
     void Pump()
@@ -92,6 +105,14 @@ public:
         return surface == VideoSurface::Front ? frontWindow : rearWindow;
     }
     void SetFrontBusy(bool on) override { busy.push_back(on); }
+    void ScanTree(const std::string& root, std::function<void(SourceScan)> done) override
+    {
+        auto scan = [root, done] { done(ScanSource(root, "")); };
+        if (deferScans)
+            pendingScans.push_back(scan);
+        else
+            scan();
+    }
     void FitVideos() override { ++fitVideos; }
     void ResetZoom() override { ++zoomResets; }
     void SetPositionSlider(int position) override

@@ -132,20 +132,19 @@ TEST_F(OpenSourceTest, ANewSourceClearsTheOldClipsViewsBeforeItLoads)
 
     log.clear();
     views.log.clear();
+    host.deferScans = true;
     host.sourceAnswer = MediaSourceChoice{SourceKind::Folder, P("MOVIE")};
     control.OpenSource();
 
-    const auto load = std::find_if(views.log.begin(), views.log.end(), [](const std::string& line) {
-        return line.starts_with("progress.SetBusyNumber");
-    });
-    ASSERT_NE(load, views.log.end());
-    const Log beforeLoad(views.log.begin(), load);
+    // While the new source is still being read, nothing of the old one shows.
+    const Log beforeLoad = views.log;
     for (const char* cleared : {"map.recording_clear()", "map.marker_hide()",
                                 "curve.ClearData", "compass.SetFrame 0", "speed.SetSpeed 0 0"})
         EXPECT_NE(std::find(beforeLoad.begin(), beforeLoad.end(), cleared), beforeLoad.end())
             << cleared;
     EXPECT_EQ(host.slider, 0);
     EXPECT_EQ(host.gpsInColour, false);
+    host.FinishScans();
     EXPECT_TRUE(Calls("front.Open").empty()) << "the folder's first clip is still waiting";
 
     // The new clip's fixes show from its first time on, also at the index the old clip showed
@@ -160,12 +159,27 @@ TEST_F(OpenSourceTest, ANewSourceClearsTheOldClipsViewsBeforeItLoads)
     EXPECT_EQ(views.Calls("map.ShowPosition").size(), 1u);
 }
 
-TEST_F(OpenSourceTest, TheLoadShowsItsProgressOnTheFrontSurface)
+// The tree is scanned where the window runs it (its background thread): until the scan comes
+// back the lists stay empty, the front surface shows the busy count, nothing plays and the open
+// guard holds; then the clips are listed and the first pair starts.
+TEST_F(OpenSourceTest, ATreeIsListedAndStartedOnlyOnceItsScanComesBack)
 {
     TwoPairs();
-    OpenCard();
+    host.deferScans = true;
+    host.sourceAnswer = MediaSourceChoice{SourceKind::Disk, card.Root()};
+    control.OpenSource();
+    EXPECT_TRUE(library.Empty());
+    EXPECT_EQ(host.busy, (std::vector<bool>{true}));
+    EXPECT_TRUE(host.frontShown);
+    EXPECT_TRUE(control.OpenPending());
+    host.Advance(1000);
+    EXPECT_TRUE(Calls("front.Open").empty());
+
+    host.FinishScans();
+    EXPECT_EQ(library.ClipCount(), 4);
     EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(views.Calls("progress.SetBusyNumber").empty());
+    EXPECT_EQ(Calls("front.Open"), Log{"front.Open " + P("MOVIE/MOVI0001F.MOV")});
+    EXPECT_EQ(Calls("rear.Open"), Log{"rear.Open " + P("MOVIE/MOVI0001R.MOV")});
 }
 
 // Only a source that listed clips is reported as opened (and so remembered as a recent source),

@@ -17,7 +17,7 @@ std::vector<int> AllIds()
     std::vector<int> ids;
     for (int id = 101; id <= 145; ++id)
         ids.push_back(id);
-    for (int id = 179; id <= 203; ++id)
+    for (int id = 179; id <= 209; ++id)
         ids.push_back(id);
     for (int id = 210; id <= 228; ++id)
         ids.push_back(id);
