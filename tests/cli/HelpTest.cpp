@@ -8,7 +8,9 @@ namespace {
 
 const std::vector<std::string> kUsages = {"info [--json] FILE...", "scan [--json] PATH",
                                           "gps [--format csv|gpx] [--group N] PATH",
-                                          "trip [--json] PATH", "kml [--out DIR] FILE"};
+                                          "trip [--json] PATH", "kml [--out DIR] FILE",
+                                          "export --from TIME --to TIME [--layout L] [--overlay LIST] "
+                                          "[--inset] [--crf N] OUT.mp4 PATH"};
 
 } // namespace
 
