@@ -4,6 +4,7 @@
 #include "app/FileCommands.h"
 #include "app/MainWindowControls.h"
 #include "app/MapPane.h"
+#include "app/VideoExport.h"
 #include "app/VideoPanes.h"
 #include "app/WindowPlayers.h"
 #include "app/WindowFrame.h"
@@ -61,6 +62,8 @@ public:
     bool PlayersReleased() const { return players_.Released(); }
     // True while a copy runs on its own thread (the file commands refuse then).
     bool FileWorkRunning() const { return fileCommands_.Busy(); }
+    // True while a video export runs on its own thread.
+    bool ExportRunning() const { return videoExport_.Running(); }
 
     // The frame modes and the panel switches, as the layout sees them.
     bool Maximized() const { return frame_.Modes().Maximized(); }
@@ -111,6 +114,10 @@ private:
     void SwitchFullView(const FullViewSwitch& step);
     // QorDlgKeys.cpp
     bool HandleKey(QKeyEvent* event);
+    // QorDlgExport.cpp: the in and out points on the recording bar and the video export.
+    void SetStretchMark(bool in, double offsetSeconds);
+    void ShowRecordingBarMenu(const QPoint& global, double offsetSeconds);
+    void ExportMarkedStretch();
     // QorDlgMouse.cpp
     void DragSplitter(const QPoint& pos);
     void RepaintMapView();
@@ -171,6 +178,7 @@ private:
     CVideoPanes panes_;
     CCommandTable commands_;
     CFileCommands fileCommands_;
+    CVideoExport videoExport_{*this, library_};
     CWindowFrame frame_{*this};
     // The user's panel switches and splitter places; the layout fills in the rest.
     LayoutState wishes_;

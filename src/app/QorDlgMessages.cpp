@@ -124,6 +124,7 @@ void CQorDlg::ReleasePlayers()
 void CQorDlg::closeEvent(QCloseEvent* event)
 {
     fileCommands_.AbandonWork();
+    videoExport_.Abandon();
     const QRect frame = geometry();
     CAppSettings::Instance().WriteWindowRect(
         {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});

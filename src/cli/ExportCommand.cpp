@@ -239,8 +239,9 @@ int RunExportCommand(const std::vector<std::string>& args)
                      problem.c_str());
         return kExitUsage;
     }
-    CExportJob job(ReadExportSource(library, found.group), found.stretch, parsed.choices,
-                   parsed.output);
+    ExportSource source = ReadExportSource(library, found.group);
+    FindSound(source);
+    CExportJob job(std::move(source), found.stretch, parsed.choices, parsed.output);
     ProgressLine line;
     bool done = false;
     {

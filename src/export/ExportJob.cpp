@@ -2,6 +2,7 @@
 
 #include "export/ChildProcess.h"
 #include "export/ExportInset.h"
+#include "export/ExportSourceRead.h"
 #include "export/ExportSubtitles.h"
 #include "library/RouteFile.h"
 
@@ -115,6 +116,12 @@ CExportJob::CExportJob(ExportSource source, ExportStretch stretch, ExportChoices
     plan_ = PlanExport(source_, stretch_, choices_, outputPath_);
 }
 
+void CExportJob::FindSound()
+{
+    ::FindSound(source_);
+    plan_ = PlanExport(source_, stretch_, choices_, outputPath_);
+}
+
 std::string CExportJob::GpxPath() const
 {
     return SidecarPath(outputPath_);
@@ -149,6 +156,7 @@ bool CExportJob::Run(const std::function<void(const ExportProgress&)>& progress)
         std::error_code error;
         fs::remove(partPath_, error);
     }
+    done_ = done;
     return done;
 }
 

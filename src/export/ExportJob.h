@@ -26,8 +26,12 @@ public:
     CExportJob(ExportSource source, ExportStretch stretch, ExportChoices choices,
                std::string outputPath);
 
+    // Asks ffprobe which front files have sound (the source as read from a library does not
+    // say) and plans again; on the running thread, as it starts a process per file.
+    void FindSound();
     // True when both files were written. progress is called on the running thread.
     bool Run(const std::function<void(const ExportProgress&)>& progress);
+    bool Done() const { return done_; }
     void Cancel() { cancelled_ = true; }
 
     bool Cancelled() const { return cancelled_; }
@@ -52,6 +56,7 @@ private:
     std::string partPath_;
     ExportPlan plan_;
     std::atomic<bool> cancelled_{false};
+    bool done_ = false;
     std::string error_;
 };
 

@@ -223,3 +223,11 @@ ExportPlan PlanExport(const ExportSource& source, ExportStretch stretch,
     plan.arguments = std::move(arguments);
     return plan;
 }
+
+uint64_t ExpectedExportBytes(const ExportPlan& plan, int crf)
+{
+    const double bitsPerPixel = 0.06 * std::pow(2.0, (23 - crf) / 6.0);
+    const double videoBits = bitsPerPixel * plan.width * plan.height * 30 * plan.seconds;
+    const double soundBits = plan.audio ? 128000 * plan.seconds : 0;
+    return static_cast<uint64_t>((videoBits + soundBits) / 8);
+}

@@ -3,6 +3,7 @@
 #include "export/ExportChoices.h"
 #include "export/ExportSource.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,3 +47,8 @@ struct ExportPlan {
 ExportPlan PlanExport(const ExportSource& source, ExportStretch stretch,
                       const ExportChoices& choices, const std::string& outputPath);
 
+
+// About how many bytes an export of plan's size and length takes at crf: H.264 at 30 frames a
+// second needs about 0.06 bits a pixel at CRF 23 for a camera's busy picture, twice as many
+// every 6 steps down; sound adds 128 kbit/s. Only for the user's guidance.
+uint64_t ExpectedExportBytes(const ExportPlan& plan, int crf);

@@ -17,7 +17,6 @@ ExportFile FileOf(const CClipLibrary& library, int clip)
     file.path = library.ClipPath(clip);
     file.width = info.width;
     file.height = info.height;
-    file.hasAudio = FileHasAudio(file.path);
     return file;
 }
 
@@ -57,6 +56,14 @@ bool FileHasAudio(const std::string& path)
                     "-of", "csv=p=0", path},
         status);
     return status == 0 && out.find("audio") != std::string::npos;
+}
+
+void FindSound(ExportSource& source)
+{
+    for (ExportMoment& m : source.moments) {
+        if (m.front.Present())
+            m.front.hasAudio = FileHasAudio(m.front.path);
+    }
 }
 
 ExportSource ReadExportSource(const CClipLibrary& library, int group)

@@ -226,3 +226,16 @@ TEST(ExportPlan, OverlayAndInsetReadTheWorkFolder)
 }
 
 } // namespace
+
+TEST(ExportPlan, ExpectedSizeGrowsWithQualityPictureAndLength)
+{
+    ExportPlan plan;
+    plan.width = 1280;
+    plan.height = 360;
+    plan.seconds = 40;
+    // 0.06 bit x 1280 x 360 x 30 x 40 s / 8 = 4.1 MB at CRF 23.
+    EXPECT_NEAR(static_cast<double>(ExpectedExportBytes(plan, 23)), 4147200, 1);
+    EXPECT_NEAR(static_cast<double>(ExpectedExportBytes(plan, 17)), 2 * 4147200, 1);
+    plan.audio = true;
+    EXPECT_NEAR(static_cast<double>(ExpectedExportBytes(plan, 23)), 4147200 + 640000, 1);
+}

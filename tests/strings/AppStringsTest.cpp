@@ -28,6 +28,8 @@ std::vector<int> AllIds()
     ids.push_back(270);
     for (int id = 280; id <= 294; ++id)
         ids.push_back(id);
+    for (int id = 330; id <= 360; ++id)
+        ids.push_back(id);
     return ids;
 }
 
