@@ -2,6 +2,7 @@
 // and O mark a stretch on the recording bar, Ctrl+E opens the export dialog, and the export runs
 // beside the playing window with its progress box, ending in the result box or a cancel.
 #include "app/PlayingWindowFixture.h"
+#include "settings/AppText.h"
 #include "support/RunProgram.h"
 #include "ui/ExportDialog.h"
 #include "ui/ExportProgressDialog.h"
@@ -53,6 +54,7 @@ TEST_F(ExportX, MarkedStretchExportsBesideThePlayingWindow)
     QTest::keyClick(&Window(), Qt::Key_O);
     ASSERT_TRUE(bar.InPoint() && bar.OutPoint());
     const double seconds = *bar.OutPoint() - *bar.InPoint();
+    const int inSecond = static_cast<int>(*bar.InPoint()); // the recording starts 10:15:00
     EXPECT_GT(seconds, 2.0);
 
     const fs::path file = environment_->Root() / "out dir" / "Unfall \"A1\" – Kreuzung.mp4";
@@ -66,7 +68,9 @@ TEST_F(ExportX, MarkedStretchExportsBesideThePlayingWindow)
     EXPECT_TRUE(WaitFor([&] { return times_->last > playedBefore + 300 || !Window().ExportRunning(); }));
     ASSERT_TRUE(WaitFor([&] { return answerer_->Pending() == 0; }, 120000));
 
-    EXPECT_EQ(suggested_, (Videos() / "MOVI0001F_2026-05-16_10-15-01.mp4").string());
+    const std::string name = "MOVI0001F_2026-05-16_10-15-" + std::string(inSecond < 10 ? "0" : "") +
+                             std::to_string(inSecond) + ".mp4";
+    EXPECT_EQ(suggested_, (Videos() / name).string());
     ASSERT_EQ(answerer_->SeenModals().size(), 2u);
     EXPECT_EQ(answerer_->SeenModals()[1].text.toStdString(),
               SubstitutePath(LoadAppString(354), file.string()));

@@ -3,10 +3,12 @@
 // place, the GPX beside them, and the ranges refused.
 #include "cli/ClipsRun.h"
 #include "parser/DecodingRules.h"
+#include "parser/TextFormat.h"
 #include "support/DemoCard.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <regex>
@@ -55,6 +57,19 @@ protected:
 
 fixture::TempDir* ClipsExport::card_ = nullptr;
 
+// A number as ffprobe and ffmpeg write it, whatever the locale.
+double Number(const std::string& text)
+{
+    double value = -1;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::string Seconds(double value)
+{
+    return FormatC("%.6f", value);
+}
+
 // ffprobe's value of entry (e.g. "stream=width,height") for the first video stream.
 std::string Probe(const fs::path& file, const std::string& entry, const std::string& streams = "v:0")
 {
@@ -72,8 +87,8 @@ double FramePsnr(const fs::path& exported, double exportSeconds, const std::stri
                  const std::string& source, double sourceSeconds, const std::string& size)
 {
     const fixture::ProgramRun run = RunProgram(
-        "ffmpeg", {"-nostdin", "-hide_banner", "-ss", std::to_string(exportSeconds), "-i",
-                   exported.string(), "-ss", std::to_string(sourceSeconds), "-i", source,
+        "ffmpeg", {"-nostdin", "-hide_banner", "-ss", Seconds(exportSeconds), "-i",
+                   exported.string(), "-ss", Seconds(sourceSeconds), "-i", source,
                    "-filter_complex",
                    "[0:v]crop=" + crop + "[a];[1:v]scale=" + size + "[b];[a][b]psnr",
                    "-frames:v", "1", "-f", "null", "-"});
@@ -81,13 +96,13 @@ double FramePsnr(const fs::path& exported, double exportSeconds, const std::stri
     const std::regex average("average:([0-9.]+|inf)");
     if (!std::regex_search(run.err, m, average))
         return 0;
-    return m[1] == "inf" ? 100 : std::stod(m[1]);
+    return m[1] == "inf" ? 100 : Number(m[1]);
 }
 
 // The picture at seconds as RGB bytes of width x height.
 std::string FrameRgb(const fs::path& file, double seconds)
 {
-    return RunProgram("ffmpeg", {"-nostdin", "-v", "error", "-ss", std::to_string(seconds), "-i",
+    return RunProgram("ffmpeg", {"-nostdin", "-v", "error", "-ss", Seconds(seconds), "-i",
                                  file.string(), "-frames:v", "1", "-f", "rawvideo", "-pix_fmt",
                                  "rgb24", "-"})
         .out;
@@ -112,7 +127,7 @@ TEST_F(ClipsExport, SideBySideAcrossAClipBoundaryMatchesTheCardsFrames)
     EXPECT_NE(run.err.find("exporting: 100%"), std::string::npos) << run.err;
     // 640x360 beside 480x270 at one height: 1280x360.
     EXPECT_EQ(Probe(video, "stream=width,height"), "1280\n360\n");
-    EXPECT_NEAR(std::stod(Probe(video, "format=duration", "v")), 4.0, kFrameSeconds);
+    EXPECT_NEAR(Number(Probe(video, "format=duration", "v")), 4.0, kFrameSeconds);
     EXPECT_EQ(Probe(video, "stream=codec_type", "a"), "audio\n");
     // Before and after the boundary (2 s into the export): the front picture on the left, the
     // rear one scaled on the right, each the card's own frame of that moment.
@@ -148,7 +163,7 @@ TEST_F(ClipsExport, LayoutsGiveTheirPictureSizes)
         const fixture::ProgramRun run = Export("10:31:30", "10:31:31", {"--layout", c.layout}, name);
         ASSERT_EQ(run.exit, 0) << run.err;
         EXPECT_EQ(Probe(out_ / name, "stream=width,height"), c.size) << c.layout;
-        EXPECT_NEAR(std::stod(Probe(out_ / name, "format=duration", "v")), 1.0, kFrameSeconds);
+        EXPECT_NEAR(Number(Probe(out_ / name, "format=duration", "v")), 1.0, kFrameSeconds);
     }
 }
 
