@@ -6,7 +6,6 @@
 #include "cli/StretchTime.h"
 #include "export/ExportJob.h"
 #include "export/ExportSourceRead.h"
-#include "parser/TextFormat.h"
 
 #include <atomic>
 #include <charconv>
@@ -185,12 +184,6 @@ std::string FindStretch(const CClipLibrary& library, const ClockText& from, cons
                     : "no recording holds both times";
 }
 
-std::string ClockLeft(double seconds)
-{
-    const int s = static_cast<int>(std::lround(seconds));
-    return FormatC("%d:%02d", s / 60, s % 60);
-}
-
 // Progress on standard error: one line per 10 % on a pipe, one rewritten line on a terminal.
 class ProgressLine {
 public:
@@ -202,7 +195,7 @@ public:
             return;
         shown_ = percent;
         const std::string left =
-            progress.secondsLeft >= 0 ? ", " + ClockLeft(progress.secondsLeft) + " left" : "";
+            progress.secondsLeft >= 0 ? ", " + TimeLeftText(progress.secondsLeft) + " left" : "";
         std::fprintf(stderr, "%sexporting: %d%%%s%s", terminal_ ? "\r" : "", percent, left.c_str(),
                      terminal_ ? "\033[K" : "\n");
     }

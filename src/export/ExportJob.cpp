@@ -5,10 +5,12 @@
 #include "export/ExportSourceRead.h"
 #include "export/ExportSubtitles.h"
 #include "library/RouteFile.h"
+#include "parser/TextFormat.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +96,12 @@ private:
 };
 
 } // namespace
+
+std::string TimeLeftText(double seconds)
+{
+    const int s = static_cast<int>(std::lround(seconds));
+    return FormatC("%d:%02d", s / 60, s % 60);
+}
 
 std::string SidecarPath(const std::string& videoPath)
 {

@@ -60,5 +60,8 @@ private:
     std::string error_;
 };
 
+// A time left as "m:ss", for the progress the CLI and the window show.
+std::string TimeLeftText(double seconds);
+
 // The GPX path that goes with a video path: its extension replaced by ".gpx".
 std::string SidecarPath(const std::string& videoPath);

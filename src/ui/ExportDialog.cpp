@@ -7,6 +7,7 @@
 #include "parser/TextFormat.h"
 #include "settings/AppSettings.h"
 #include "settings/AppText.h"
+#include "settings/TextFill.h"
 #include "widgets/DialogCentre.h"
 #include "widgets/SkinPalette.h"
 
@@ -67,20 +68,6 @@ QCheckBox* Check(int textId, bool on, QWidget* parent)
     return box;
 }
 
-// pattern with its "%s" replaced by values in turn (never used as a format).
-std::string Filled(std::string pattern, std::initializer_list<std::string> values)
-{
-    size_t from = 0;
-    for (const std::string& value : values) {
-        const size_t at = pattern.find("%s", from);
-        if (at == std::string::npos)
-            break;
-        pattern.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return pattern;
-}
-
 std::string StretchText(const ExportSource& source, ExportStretch stretch)
 {
     const int64_t start = source.track.startTime;
@@ -88,7 +75,7 @@ std::string StretchText(const ExportSource& source, ExportStretch stretch)
                                    : FormatC("%.0f", stretch.from);
     const std::string to = start ? ClipTimeText(start + static_cast<int64_t>(stretch.to))
                                  : FormatC("%.0f", stretch.to);
-    return Filled(LoadAppString(351), {from, to, FormatC("%.0f", stretch.Seconds())});
+    return FillIn(LoadAppString(351), {from, to, FormatC("%.0f", stretch.Seconds())});
 }
 
 } // namespace
@@ -211,7 +198,7 @@ void CExportDialog::ShowExpectedSize()
     ExportPlan plan = PlanExport(source_, stretch_, choices, {});
     plan.audio = true; // the usual front camera records sound
     const double megabytes = static_cast<double>(ExpectedExportBytes(plan, choices.crf)) / 1e6;
-    size_->setText(QString::fromStdString(Filled(LoadAppString(347), {FormatC("%.1f", megabytes)})));
+    size_->setText(QString::fromStdString(FillIn(LoadAppString(347), {FormatC("%.1f", megabytes)})));
 }
 
 void CExportDialog::Browse()

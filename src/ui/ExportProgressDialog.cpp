@@ -1,7 +1,8 @@
 #include "ui/ExportProgressDialog.h"
 
-#include "parser/TextFormat.h"
+#include "export/ExportJob.h"
 #include "settings/AppText.h"
+#include "settings/TextFill.h"
 #include "widgets/DialogCentre.h"
 #include "widgets/SkinPalette.h"
 
@@ -11,19 +12,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
 QString AppString(int id)
 {
     return QString::fromStdString(LoadAppString(id));
-}
-
-std::string Clock(double seconds)
-{
-    const int s = static_cast<int>(std::lround(seconds));
-    return FormatC("%d:%02d", s / 60, s % 60);
 }
 
 } // namespace
@@ -57,12 +51,8 @@ CExportProgressDialog::CExportProgressDialog(QWidget* owner, std::function<void(
 void CExportProgressDialog::ShowProgress(double share, double secondsLeft)
 {
     bar_->setValue(static_cast<int>(share * 100));
-    const std::string pattern = LoadAppString(353);
-    const std::string left = secondsLeft >= 0 ? Clock(secondsLeft) : "\u2026";
-    std::string text = pattern;
-    if (const size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, left);
-    left_->setText(QString::fromStdString(text));
+    const std::string left = secondsLeft >= 0 ? TimeLeftText(secondsLeft) : "\u2026";
+    left_->setText(QString::fromStdString(FillIn(LoadAppString(353), {left})));
 }
 
 // The box stays until the export has ended; the owner closes it then.
