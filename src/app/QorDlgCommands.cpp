@@ -80,6 +80,7 @@ void CQorDlg::RunConfiguration()
     CQocConfigDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    library_.SetClock(CAppSettings::Instance().ReadClockOffset());
     ReloadMapPage(dialog.MapOption());
 }
 

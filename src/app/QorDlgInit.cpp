@@ -130,6 +130,7 @@ void CQorDlg::OnInitDialog()
     c_.groupList->SetRouteSaver(
         [this](int group, RouteFormat format) { SaveRecordingRoute(*this, library_, group, format); });
     ApplyRouteStyle();
+    library_.SetClock(CAppSettings::Instance().ReadClockOffset());
     ConnectSliders();
     playback_->Initialize();
 }

@@ -41,7 +41,8 @@ void SaveRecordingRoute(QWidget& owner, const CClipLibrary& library, int group, 
         return;
     const ClipGroup& g = library.Groups()[static_cast<size_t>(group)];
     const ClipEntry& first = library.Clips()[static_cast<size_t>(g.firstClip)];
-    const std::string name = RouteFileName(first.name, first.info.startTime, format);
+    const std::string name =
+        RouteFileName(first.name, library.Clock().Apply(first.info.startTime), format);
     std::string path;
     if (!ChooseRouteFile(owner, format, name, path))
         return;

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string CsvRow(uint32_t index, const GpsSample& s)
+std::string CsvRow(uint32_t index, const GpsSample& s, const ClockOffset& clock)
 {
     double lat = s.latitude;
     double lon = s.longitude;
@@ -22,9 +22,12 @@ std::string CsvRow(uint32_t index, const GpsSample& s)
     std::string row = FormatC("%u,%d,", index, s.IsValidFix() ? 1 : 0);
     row += position ? FormatC("%.6f,%.6f,", lat, lon) : ",,";
     row += FormatC("%d,%u,%d,", s.altitude, s.speed, s.HeadingDegrees());
-    if (s.year != 0 && IsValidClock(s.month, s.day, s.hour, s.minute, s.second))
-        row += FormatC("%04d-%02d-%02d %02d:%02d:%02d", 2000 + s.year, s.month, s.day, s.hour,
-                       s.minute, s.second);
+    if (s.year != 0 && IsValidClock(s.month, s.day, s.hour, s.minute, s.second)) {
+        const CivilTime t = clock.Apply(
+            CivilTime{2000 + s.year, s.month, s.day, s.hour, s.minute, s.second});
+        row += FormatC("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                       t.second);
+    }
     return row + "\n";
 }
 
@@ -43,7 +46,7 @@ std::string TrackCsv(const RecordingTrack& track, const std::vector<ClipEntry>& 
 }
 
 // One clip's records: CSV lists every record, GPX the clip's valid fixes as a track.
-int PrintClip(const std::string& path, const std::string& format)
+int PrintClip(const std::string& path, const std::string& format, const ClockOffset& clock)
 {
     const size_t slash = path.rfind('/');
     ClipEntry clip;
@@ -57,11 +60,11 @@ int PrintClip(const std::string& path, const std::string& format)
         out = "index,valid,latitude,longitude,altitude,speed_kmh,heading_deg,datetime\n";
         const uint32_t count = static_cast<uint32_t>(block.size() / GpsSample::kSize);
         for (uint32_t i = 0; i < count; ++i)
-            out += CsvRow(i, GpsSampleAt(block, i));
+            out += CsvRow(i, GpsSampleAt(block, i), clock);
     } else {
         const ClipGroup group{.number = 0, .firstClip = 0, .clipCount = 1};
-        const RecordingTrack track =
-            ReadRecordingTrack({clip}, group, [&block](int32_t) { return block; });
+        RecordingTrack track = ReadRecordingTrack({clip}, group, [&block](int32_t) { return block; });
+        ApplyClockOffset(track, clock);
         out = GpxDocument(clip.name, track);
     }
     std::fputs(out.c_str(), stdout);
@@ -69,9 +72,11 @@ int PrintClip(const std::string& path, const std::string& format)
 }
 
 // Recording number of a card or folder as one track.
-int PrintRecording(const std::string& path, int number, const std::string& format)
+int PrintRecording(const std::string& path, int number, const std::string& format,
+                   const ClockOffset& clock)
 {
     CClipLibrary library;
+    library.SetClock(clock);
     int filesSeen = 0;
     if (const int exit = LoadSourceLikeViewer(path, library, filesSeen); exit != kExitOk)
         return exit;
@@ -102,7 +107,7 @@ bool ParseGroupNumber(const std::string& text, int& number)
 
 } // namespace
 
-int RunGpsCommand(const std::vector<std::string>& args)
+int RunGpsCommand(const std::vector<std::string>& args, const ClockOffset& clock)
 {
     std::string format = "csv";
     std::string path;
@@ -122,5 +127,5 @@ int RunGpsCommand(const std::vector<std::string>& args)
     }
     if (path.empty() || (format != "csv" && format != "gpx"))
         return Usage();
-    return group < 0 ? PrintClip(path, format) : PrintRecording(path, group, format);
+    return group < 0 ? PrintClip(path, format, clock) : PrintRecording(path, group, format, clock);
 }

@@ -62,7 +62,7 @@ int Usage()
 
 } // namespace
 
-int RunInfoCommand(const std::vector<std::string>& args)
+int RunInfoCommand(const std::vector<std::string>& args, const ClockOffset& clock)
 {
     bool json = false;
     std::vector<std::string> files;
@@ -84,6 +84,7 @@ int RunInfoCommand(const std::vector<std::string>& args)
     for (const std::string& file : files) {
         ClipInfo info;
         const ClipReadFailure failure = ParseClipFile(file, info);
+        info.startTime = clock.Apply(info.startTime);
         if (failure.Failed())
             exit = ReportFailure(file, failure.Text());
         std::string text;

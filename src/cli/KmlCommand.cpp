@@ -36,7 +36,7 @@ std::string MakeFolder(const std::string& folder)
 
 } // namespace
 
-int RunKmlCommand(const std::vector<std::string>& args)
+int RunKmlCommand(const std::vector<std::string>& args, const ClockOffset& clock)
 {
     std::string out;
     bool outGiven = false;
@@ -67,6 +67,7 @@ int RunKmlCommand(const std::vector<std::string>& args)
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     CClipLibrary library;
     library.Attach(nullptr, nullptr, nullptr, nullptr, nullptr);
+    library.SetClock(clock);
     if (!library.LoadSource(folder, name) || library.Empty())
         return ReportFailure(path, "not a clip the viewer can read");
     library.SelectClip(0);

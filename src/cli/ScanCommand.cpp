@@ -88,7 +88,8 @@ void PrintJson(const CClipLibrary& library, int filesSeen)
                        static_cast<unsigned long long>(g.totalDurationMs),
                        static_cast<unsigned long long>(g.totalBytes), g.lockFlags);
         out += JsonString(ResolutionName(first.width, first.height));
-        out += FormatC(", \"startTime\": %lld}", static_cast<long long>(first.startTime));
+        out += FormatC(", \"startTime\": %lld}",
+                       static_cast<long long>(library.Clock().Apply(first.startTime)));
     }
     out += "], \"clips\": [";
     for (size_t i = 0; i < library.Rows().size(); ++i) {
@@ -100,7 +101,8 @@ void PrintJson(const CClipLibrary& library, int filesSeen)
                ", \"subPath\": " + JsonString(c.subPath);
         out += FormatC(", \"startTime\": %lld, \"durationMs\": %u, \"fileSize\": %llu, "
                        "\"flags\": %d, \"width\": %u, \"height\": %u}",
-                       static_cast<long long>(c.info.startTime), c.info.durationMs,
+                       static_cast<long long>(library.Clock().Apply(c.info.startTime)),
+                       c.info.durationMs,
                        static_cast<unsigned long long>(c.info.fileSize), c.flags,
                        static_cast<unsigned>(c.info.width), static_cast<unsigned>(c.info.height));
     }
@@ -116,7 +118,7 @@ int Usage()
 
 } // namespace
 
-int RunScanCommand(const std::vector<std::string>& args)
+int RunScanCommand(const std::vector<std::string>& args, const ClockOffset& clock)
 {
     bool json = false;
     std::string path;
@@ -126,6 +128,7 @@ int RunScanCommand(const std::vector<std::string>& args)
     TextLists lists;
     CClipLibrary library;
     library.Attach(&lists, &lists, nullptr, nullptr, nullptr);
+    library.SetClock(clock);
     int filesSeen = 0;
     if (const int exit = LoadSourceLikeViewer(path, library, filesSeen); exit != kExitOk)
         return exit;

@@ -58,13 +58,14 @@ int Usage()
 
 } // namespace
 
-int RunTripCommand(const std::vector<std::string>& args)
+int RunTripCommand(const std::vector<std::string>& args, const ClockOffset& clock)
 {
     bool json = false;
     std::string path;
     if (!ParseJsonAndPath(args, json, path))
         return Usage();
     CClipLibrary library;
+    library.SetClock(clock);
     int filesSeen = 0;
     if (const int exit = LoadSourceLikeViewer(path, library, filesSeen); exit != kExitOk)
         return exit;

@@ -64,7 +64,8 @@ void CClipLibrary::FillLists()
         for (const ClipGroup& g : groups_) {
             const ClipInfo& first = clips_[static_cast<size_t>(g.firstClip)].info;
             groupList_->AddGroupRow(g.number, ResolutionName(first.width, first.height),
-                                    g.totalDurationMs, g.totalBytes, g.lockFlags, first.startTime);
+                                    g.totalDurationMs, g.totalBytes, g.lockFlags,
+                                    clock_.Apply(first.startTime));
         }
         for (size_t g = 0; groupList_->ShowsGroupFigures() && g < groups_.size(); ++g) {
             const int number = groups_[g].number;
@@ -76,7 +77,7 @@ void CClipLibrary::FillLists()
             const ClipEntry& clip = clips_[static_cast<size_t>(r.clip)];
             fileList_->AddClipRow(r.group, r.indexInGroup, clip.FolderText(), clip.name,
                                   clip.info.durationMs, clip.info.fileSize, clip.flags,
-                                  clip.info.startTime);
+                                  clock_.Apply(clip.info.startTime));
         }
     }
     // New rows carry no mark: the current clip, when it is still listed, is marked again.

@@ -8,6 +8,7 @@
 #include "library/RecordingRouteView.h"
 #include "library/TelemetryAt.h"
 #include "parser/ClipInfo.h"
+#include "settings/ClockOffset.h"
 
 #include <cstdint>
 #include <span>
@@ -88,6 +89,11 @@ public:
     void RedrawMap(int64_t playTimeMs);
     // Route, driven part and marker off the map: nothing of an earlier source stays on it.
     void ClearMap();
+    // The correction of the camera's clock. Every time the library hands out is on the corrected
+    // clock: the list rows, the recordings' tracks and figures, the KML file. A new offset fills
+    // the lists again and reads the shown recording anew.
+    void SetClock(const ClockOffset& clock);
+    const ClockOffset& Clock() const { return clock_; }
     // How the route is coloured, and the unit of its legend ("km/h" or "mph").
     void SetRouteStyle(RouteColour colour, const std::string& speedUnit);
     // The recording the map shows (empty before a clip was selected).
@@ -167,6 +173,7 @@ private:
     std::vector<uint8_t> gsensorBlock_;
     std::string loadedClipPath_;
     double gpsRate_ = 1.0;
+    ClockOffset clock_;
 };
 
 // Reads size bytes at offset of the file at path with one positioned read. Empty when the file

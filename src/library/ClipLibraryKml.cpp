@@ -17,6 +17,7 @@ bool CClipLibrary::ExportKml(const std::string& kmlFolder, std::string& path, st
         reason = "no current clip";
     } else {
         const ClipEntry& clip = clips_[static_cast<size_t>(currentClip_)];
+        const int64_t startTime = clock_.Apply(clip.info.startTime);
         std::vector<uint8_t> block(gpsBlock_.begin(), gpsBlock_.end());
         const std::string clipPath = ClipPath(currentClip_);
         struct stat status {};
@@ -27,11 +28,11 @@ bool CClipLibrary::ExportKml(const std::string& kmlFolder, std::string& path, st
                 reason = "cannot read the clip " + clipPath;
         }
         if (reason.empty()) {
-            if (WriteKmlFile(kmlFolder, clip.name, clip.subPath, clip.info.startTime, block,
+            if (WriteKmlFile(kmlFolder, clip.name, clip.subPath, startTime, block,
                              path, reason))
                 return true;
         } else {
-            path = KmlFilePath(kmlFolder, clip.name, clip.info.startTime);
+            path = KmlFilePath(kmlFolder, clip.name, startTime);
         }
     }
     if (error)

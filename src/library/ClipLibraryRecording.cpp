@@ -6,10 +6,12 @@ namespace {
 
 RecordingTrack ReadTrack(const CClipLibrary& library, const ClipGroup& group)
 {
-    return ReadRecordingTrack(library.Clips(), group, [&library](int32_t clip) {
+    RecordingTrack track = ReadRecordingTrack(library.Clips(), group, [&library](int32_t clip) {
         const ClipInfo& info = library.Clips()[static_cast<size_t>(clip)].info;
         return ReadTelemetryBlock(library.ClipPath(clip), info.gpsOffset, info.gpsSize);
     });
+    ApplyClockOffset(track, library.Clock());
+    return track;
 }
 
 } // namespace
@@ -35,6 +37,21 @@ RecordingTrack CClipLibrary::RecordingOfClip(int index) const
     if (group >= 0)
         return GroupTrack(group);
     return ReadTrack(*this, ClipGroup{.number = -1, .firstClip = index, .clipCount = 1});
+}
+
+void CClipLibrary::SetClock(const ClockOffset& clock)
+{
+    if (clock == clock_)
+        return;
+    clock_ = clock;
+    if (!groups_.empty()) {
+        ClearListViews();
+        FillLists();
+    }
+    if (routeView_.Shown() && BlocksBelongTo(currentClip_)) {
+        routeView_.Forget();
+        ShowRecordingRoute(currentClip_);
+    }
 }
 
 void CClipLibrary::SetRouteStyle(RouteColour colour, const std::string& speedUnit)

@@ -170,3 +170,10 @@ double RecordingTrack::OffsetOfClip(int32_t clip, const std::vector<ClipEntry>& 
     }
     return 0;
 }
+
+void ApplyClockOffset(RecordingTrack& track, const ClockOffset& clock)
+{
+    track.startTime = clock.Apply(track.startTime);
+    for (TrackPoint& p : track.points)
+        p.time = clock.Apply(p.time);
+}

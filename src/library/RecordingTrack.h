@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/ClipEntry.h"
+#include "settings/ClockOffset.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,9 @@ using GpsBlockReader = std::function<std::vector<uint8_t>(int32_t clip)>;
 // without a position on the earth are skipped.
 RecordingTrack ReadRecordingTrack(const std::vector<ClipEntry>& clips, const ClipGroup& group,
                                   const GpsBlockReader& readBlock);
+
+// The track's start time and the times of its fixes moved by clock; its timeline stays.
+void ApplyClockOffset(RecordingTrack& track, const ClockOffset& clock);
 
 // Great-circle distance in metres between two positions in decimal degrees.
 double DistanceMeters(double lat1, double lon1, double lat2, double lon2);

@@ -168,3 +168,14 @@ bool CAppSettings::WriteLastFolder(const std::string& folder)
     return WriteString(SettingsKey::Ui, SettingsKey::Folder,
                        PathExists(folder) ? folder : std::string());
 }
+
+ClockOffset CAppSettings::ReadClockOffset() const
+{
+    return ClockOffset::Parse(ReadString(SettingsKey::Ui, SettingsKey::ClockOffset))
+        .value_or(ClockOffset());
+}
+
+bool CAppSettings::WriteClockOffset(const ClockOffset& offset)
+{
+    return WriteString(SettingsKey::Ui, SettingsKey::ClockOffset, offset.Text());
+}

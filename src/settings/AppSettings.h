@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/ClockOffset.h"
 #include "window/PixelGeometry.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ inline constexpr char MapEnable[] = "MAP_ENABLE";  // UI: map view shown, defaul
 inline constexpr char GSensorEnable[] = "GSNR_ENABLE";  // UI: G-sensor curve shown, default 1
 inline constexpr char RouteBySpeed[] = "ROUTE_BY_SPEED"; // UI: route coloured by speed, default 1
 inline constexpr char Folder[] = "Folder";        // UI: folder last chosen as a source
+inline constexpr char ClockOffset[] = "CLOCK_OFFSET"; // UI: camera clock offset, default "+00:00"
 inline constexpr char Left[] = "LEFT";            // WINPOS: main window rectangle
 inline constexpr char Top[] = "TOP";
 inline constexpr char Right[] = "RIGHT";
@@ -75,6 +77,10 @@ public:
     std::string ReadLastFolder() const;
     // Stores `folder` under UI/Folder, or an empty text when it does not exist.
     bool WriteLastFolder(const std::string& folder);
+
+    // UI/CLOCK_OFFSET; a missing or malformed value reads as zero.
+    ClockOffset ReadClockOffset() const;
+    bool WriteClockOffset(const ClockOffset& offset);
 
 private:
     explicit CAppSettings(std::string iniPath);

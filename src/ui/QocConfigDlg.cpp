@@ -11,7 +11,11 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
+
+#include <cstdlib>
 
 namespace {
 
@@ -58,6 +62,7 @@ CQocConfigDlg::CQocConfigDlg(QWidget* owner) : QDialog(owner), owner_(owner)
     mapOption_ = settings.ReadMapOption();
     mapList_->setCurrentIndex(mapOption_ < mapList_->count() ? mapOption_ : 0);
     routeBySpeed_->setChecked(settings.ReadInt(SettingsKey::Ui, SettingsKey::RouteBySpeed, 1) != 0);
+    ShowClockOffset(settings.ReadClockOffset());
 }
 
 void CQocConfigDlg::BuildControls()
@@ -82,6 +87,8 @@ void CQocConfigDlg::BuildControls()
     routeBySpeed_ = Make<QCheckBox>(this, RouteBySpeed);
     PlaceInDialogUnits(routeBySpeed_, 14, 39, 90, 12);
 
+    BuildClockControls();
+
     mapApply_ = Make<QPushButton>(this, MapApply);
     languageApply_ = Make<QPushButton>(this, LanguageApply);
     ok_ = Make<QPushButton>(this, Ok);
@@ -101,12 +108,49 @@ void CQocConfigDlg::BuildControls()
     connect(cancel_, &QPushButton::clicked, this, &CQocConfigDlg::reject);
 }
 
+// The clock offset as a sign and hours and minutes: no value it can show is malformed.
+void CQocConfigDlg::BuildClockControls()
+{
+    using namespace ConfigControl;
+    clockGroup_ = Make<QGroupBox>(this, ClockGroup);
+    PlaceInDialogUnits(clockGroup_, 228, 3, 123, 40);
+    clockSign_ = Make<QComboBox>(this, ClockSign);
+    clockSign_->addItems({QStringLiteral("+"), QStringLiteral("-")});
+    clockHours_ = Make<QSpinBox>(this, ClockHours);
+    clockHours_->setRange(0, ClockOffset::kMaxMinutes / 60);
+    clockMinutes_ = Make<QSpinBox>(this, ClockMinutes);
+    clockMinutes_->setRange(0, 59);
+    for (QSpinBox* box : {clockHours_, clockMinutes_})
+        box->setAlignment(Qt::AlignRight);
+    auto* colon = new QLabel(QStringLiteral(":"), this);
+    colon->setAlignment(Qt::AlignCenter);
+    PlaceAtOwnHeight(clockSign_, 236, 20, 26);
+    PlaceAtOwnHeight(clockHours_, 266, 20, 34);
+    PlaceInDialogUnits(colon, 300, 20, 8, 12);
+    PlaceAtOwnHeight(clockMinutes_, 308, 20, 34);
+}
+
+void CQocConfigDlg::ShowClockOffset(const ClockOffset& offset)
+{
+    const int minutes = offset.Minutes();
+    clockSign_->setCurrentIndex(minutes < 0 ? 1 : 0);
+    clockHours_->setValue(std::abs(minutes) / 60);
+    clockMinutes_->setValue(std::abs(minutes) % 60);
+}
+
+ClockOffset CQocConfigDlg::ChosenClockOffset() const
+{
+    const int minutes = clockHours_->value() * 60 + clockMinutes_->value();
+    return ClockOffset(clockSign_->currentIndex() == 1 ? -minutes : minutes);
+}
+
 // The captions in the current language. The list entries keep the texts they were filled with.
 void CQocConfigDlg::SetTexts()
 {
     setWindowTitle(AppString(110));
     mapGroup_->setTitle(AppString(115));
     languageGroup_->setTitle(AppString(114));
+    clockGroup_->setTitle(AppString(390));
     mapApply_->setText(AppString(109));
     routeBySpeed_->setText(AppString(270));
     languageApply_->setText(AppString(109));
@@ -138,6 +182,7 @@ int CQocConfigDlg::ApplyLanguage()
 
 void CQocConfigDlg::accept()
 {
+    CAppSettings::Instance().WriteClockOffset(ChosenClockOffset());
     ApplyMap();
     const int language = ApplyLanguage();
     const int stored = CAppSettings::Instance().ReadMapOption();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ClockOffset.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -7,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
+class QSpinBox;
 
 // Object names of the dialog's controls, for tests that drive it.
 namespace ConfigControl {
@@ -17,14 +20,18 @@ inline constexpr char RouteBySpeed[] = "routeBySpeed";
 inline constexpr char LanguageGroup[] = "languageGroup";
 inline constexpr char LanguageList[] = "languageList";
 inline constexpr char LanguageApply[] = "languageApply";
+inline constexpr char ClockGroup[] = "clockGroup";
+inline constexpr char ClockSign[] = "clockSign";
+inline constexpr char ClockHours[] = "clockHours";
+inline constexpr char ClockMinutes[] = "clockMinutes";
 inline constexpr char Ok[] = "ok";
 inline constexpr char Cancel[] = "cancel";
 } // namespace ConfigControl
 
-// The modal configuration dialog: the map page (with how the route is coloured) and the
-// interface language. Each Apply stores
+// The modal configuration dialog: the map page (with how the route is coloured), the
+// interface language and the camera clock offset. Each Apply stores
 // its choice at once and posts UM_MAP_PROVIDER_CHANGED or UM_LANGUAGE_CHANGED to the owner;
-// OK applies both; Cancel keeps whatever was applied before.
+// OK applies both and stores the clock offset; Cancel keeps whatever was applied before.
 class CQocConfigDlg : public QDialog {
     Q_OBJECT
 
@@ -38,6 +45,9 @@ public:
 
 private:
     void BuildControls();
+    void BuildClockControls();
+    void ShowClockOffset(const ClockOffset& offset);
+    ClockOffset ChosenClockOffset() const;
     void SetTexts();
     void ApplyMap();
     int ApplyLanguage();
@@ -48,6 +58,10 @@ private:
     QComboBox* mapList_ = nullptr;
     QCheckBox* routeBySpeed_ = nullptr;
     QComboBox* languageList_ = nullptr;
+    QGroupBox* clockGroup_ = nullptr;
+    QComboBox* clockSign_ = nullptr;
+    QSpinBox* clockHours_ = nullptr;
+    QSpinBox* clockMinutes_ = nullptr;
     QPushButton* mapApply_ = nullptr;
     QPushButton* languageApply_ = nullptr;
     QPushButton* ok_ = nullptr;

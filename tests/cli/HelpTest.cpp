@@ -23,6 +23,7 @@ TEST(ClipsHelp, HelpAndVersionGoToStandardOutput)
     for (const std::string& usage : kUsages)
         EXPECT_NE(help.out.find("  " + usage + " "), std::string::npos) << usage;
     EXPECT_NE(help.out.find("--version"), std::string::npos);
+    EXPECT_NE(help.out.find("--clock-offset +HH:MM|-HH:MM"), std::string::npos);
     EXPECT_EQ(clips::RunClips({"-h"}).out, help.out);
 
     for (const std::string& usage : kUsages) {
@@ -57,4 +58,5 @@ TEST(ClipsHelp, ManPageIsCleanTroffWithEveryCommand)
         fixture::RunProgram("groff", {"-man", "-Tascii", "-P-cbou", "-rLL=200n", page});
     for (const std::string& usage : kUsages)
         EXPECT_NE(text.out.find("velmor-clips " + usage), std::string::npos) << usage;
+    EXPECT_NE(text.out.find("--clock-offset"), std::string::npos);
 }

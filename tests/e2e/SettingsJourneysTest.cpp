@@ -12,9 +12,11 @@
 #include "widgets/GdipButton.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPointF>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWebEngineView>
@@ -288,3 +290,58 @@ TEST_F(Settings, TheWindowStartsWhereItWasClosed)
 }
 
 } // namespace
+
+namespace {
+
+// The group list's first start time and the start time its figures' tooltip gives, as times.
+std::pair<QDateTime, QDateTime> FirstGroupTimes(const CQorGroupListCtrl& list)
+{
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QTableWidgetItem* cell = list.item(0, 2);
+    if (!cell)
+        return {};
+    const QRegularExpressionMatch tip =
+        QRegularExpression(QStringLiteral("Start: (\\S+ \\S+),")).match(cell->toolTip());
+    return {QDateTime::fromString(cell->text(), format),
+            QDateTime::fromString(tip.captured(1), format)};
+}
+
+} // namespace
+
+TEST_F(Settings, TheClockOffsetMovesTheListTimesAtOnceAndANewStartKeepsIt)
+{
+    Start();
+    OpenCardFromDialog(false);
+    auto* groups = Controls().groupList;
+    ASSERT_TRUE(WaitFor([&] { return FirstGroupTimes(*groups).second.isValid(); }));
+    const auto [start, fix] = FirstGroupTimes(*groups);
+    const QString clipStart = Controls().fileList->item(0, 2)->text();
+
+    answerer.ExpectDialog([](QDialog& dialog) {
+        auto* hours = dialog.findChild<QSpinBox*>(ConfigControl::ClockHours);
+        auto* minutes = dialog.findChild<QSpinBox*>(ConfigControl::ClockMinutes);
+        auto* ok = dialog.findChild<QPushButton*>(ConfigControl::Ok);
+        if (!hours || !minutes || !ok) {
+            dialog.reject();
+            return;
+        }
+        hours->setValue(1);
+        minutes->setValue(30);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    Click(Controls().config);
+    ASSERT_EQ(answerer.Pending(), 0u);
+
+    const auto later = std::pair{start.addSecs(5400), fix.addSecs(5400)};
+    ASSERT_TRUE(WaitFor([&] { return FirstGroupTimes(*groups) == later; }))
+        << groups->item(0, 2)->text().toStdString();
+    EXPECT_EQ(Controls().fileList->item(0, 2)->text(),
+              QTime::fromString(clipStart, "HH:mm:ss").addSecs(5400).toString("HH:mm:ss"));
+    const fs::path ini = environment.Home() / ".config/velmor/Qor.ini";
+    EXPECT_EQ(IniValue(ini, "UI", "CLOCK_OFFSET"), "+01:30");
+
+    CloseWindow();
+    Start();
+    OpenCardFromDialog(false);
+    ASSERT_TRUE(WaitFor([&] { return FirstGroupTimes(*Controls().groupList) == later; }));
+}

@@ -1,9 +1,7 @@
 // CClipLibrary::ExportKml over real clip files: which clip's track it writes and how it fails.
-#include "library/ClipEntries.h"
 #include "library/ClipLibrary.h"
+#include "library/GpsClipFile.h"
 #include "library/KmlTestTools.h"
-#include "support/CameraClip.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +28,7 @@ protected:
     // A MOV clip in DCIM/ whose track is the given fixes, listed as the parser lists it.
     void AddClip(const std::string& name, int minute, const std::vector<GpsRecord>& track)
     {
-        fixture::CameraClip clip;
-        clip.container = fixture::CameraClip::Mov;
-        clip.durationMs = 5000;
-        clip.gps = track;
-        const fixture::Bytes bytes = clip.Build();
-        temp.Write("DCIM/" + name, bytes);
-        ClipEntry entry = MakeEntry(name, At(10, minute, 0), 5000);
-        entry.rootFolder = temp.Root();
-        entry.subPath = "DCIM/";
-        // The GPS block is the content of the only "gps0" box.
-        const std::string all(bytes.begin(), bytes.end());
-        entry.info.gpsOffset = all.find("gps0") + 4;
-        entry.info.gpsSize = static_cast<uint32_t>(track.size() * 32);
-        library.AddClip(entry);
+        library.AddClip(WriteGpsClip(temp, name, At(10, minute, 0), track));
     }
 
     std::string Export(bool expectWritten = true)

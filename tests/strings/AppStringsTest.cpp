@@ -30,6 +30,7 @@ std::vector<int> AllIds()
         ids.push_back(id);
     for (int id = 330; id <= 360; ++id)
         ids.push_back(id);
+    ids.push_back(390);
     return ids;
 }
 

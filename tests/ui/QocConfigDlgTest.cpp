@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -136,4 +137,40 @@ TEST_F(ConfigDialog, EachLanguageApplyRetitlesTheDialogAndPosts)
     EXPECT_EQ(Control<QGroupBox>(dialog, MapGroup)->title(), "Select map");
     EXPECT_EQ(owner.Delivered(), (Messages{{UM_LANGUAGE_CHANGED, 6}, {UM_LANGUAGE_CHANGED, 0}}));
     EXPECT_EQ(StoredLanguage(), "ENG");
+}
+
+TEST_F(ConfigDialog, ClockOffsetShowsTheStoredValueAndOnlyOkStoresTheChoice)
+{
+    Write(Ini(), "[UI]\nCLOCK_OFFSET=-02:15\n");
+    const auto choose = [this](CQocConfigDlg& open, int signKey, const char* hours,
+                               const char* minutes, const char* button) {
+        QTest::keyClick(Control<QComboBox>(open, ClockSign), static_cast<Qt::Key>(signKey));
+        for (const auto& [name, text] : {std::pair{ClockHours, hours}, std::pair{ClockMinutes, minutes}}) {
+            auto* box = Control<QSpinBox>(open, name);
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        }
+        Click(open, button);
+    };
+    const auto stored = [] {
+        CAppSettings::ResetInstance();
+        return CAppSettings::Instance().ReadClockOffset().Text();
+    };
+
+    CQocConfigDlg first(&owner);
+    EXPECT_EQ(Control<QComboBox>(first, ClockSign)->currentText(), "-");
+    EXPECT_EQ(Control<QSpinBox>(first, ClockHours)->value(), 2);
+    EXPECT_EQ(Control<QSpinBox>(first, ClockMinutes)->value(), 15);
+    EXPECT_EQ(Control<QGroupBox>(first, ClockGroup)->title(), "Camera clock offset");
+    RunModal<CQocConfigDlg>(first, [&](CQocConfigDlg& open) { choose(open, Qt::Key_Up, "1", "30", Cancel); });
+    EXPECT_EQ(stored(), "-02:15");
+
+    CQocConfigDlg second(&owner);
+    RunModal<CQocConfigDlg>(second, [&](CQocConfigDlg& open) { choose(open, Qt::Key_Up, "1", "30", Ok); });
+    EXPECT_EQ(stored(), "+01:30");
+
+    // Out-of-range typing is held to 99 hours and 59 minutes.
+    CQocConfigDlg third(&owner);
+    RunModal<CQocConfigDlg>(third, [&](CQocConfigDlg& open) { choose(open, Qt::Key_Down, "123", "75", Ok); });
+    EXPECT_EQ(stored(), "-12:07");
 }
