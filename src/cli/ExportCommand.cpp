@@ -212,7 +212,7 @@ private:
 
 } // namespace
 
-int RunExportCommand(const std::vector<std::string>& args)
+int RunExportCommand(const std::vector<std::string>& args, const ClockOffset& clock)
 {
     ExportArguments parsed;
     if (const std::string problem = ParseArguments(args, parsed); !problem.empty())
@@ -223,6 +223,7 @@ int RunExportCommand(const std::vector<std::string>& args)
         return Usage("a time is \"YYYY-MM-DD HH:MM:SS\" or \"HH:MM:SS\", not '" +
                      (from ? parsed.to : parsed.from) + "'");
     CClipLibrary library;
+    library.SetClock(clock);
     int filesSeen = 0;
     if (const int exit = LoadSourceLikeViewer(parsed.path, library, filesSeen); exit != kExitOk)
         return exit;

@@ -255,6 +255,19 @@ TEST_F(ClipsExport, BadRangesExitTwoAndWriteNothing)
     EXPECT_TRUE(OutFiles().empty());
 }
 
+TEST_F(ClipsExport, ClockOffsetMovesTheTimesGivenAndWritten)
+{
+    // With the camera's clock an hour slow, its 10:15 is 11:15 as the lists show it.
+    EXPECT_EQ(Export("10:15:10", "10:15:12", {"--clock-offset", "+01:00"}, "x.mp4").exit, 2);
+    const fixture::ProgramRun run =
+        Export("11:15:10", "11:15:12", {"--clock-offset", "+01:00", "--layout", "front"}, "x.mp4");
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const std::string gpx = fixture::ReadAll(out_ / "x.gpx");
+    EXPECT_NE(gpx.find("<time>" + UtcText(MakeLocalTime(2026, 5, 16, 11, 15, 10)) + "</time>"),
+              std::string::npos)
+        << gpx;
+}
+
 TEST_F(ClipsExport, InterruptedExportLeavesNothing)
 {
     // The whole first recording, stopped once ffmpeg writes: neither the video, its temporary
