@@ -47,6 +47,8 @@ const KeyRow kKeyRows[] = {
     {{Qt::Key_0}, 371},
     {{Qt::Key_M}, 220},
     {{Qt::Key_F, Qt::Key_F11}, 221},
+    {{Qt::Key_I, Qt::Key_O}, 359},
+    {{Qt::CTRL | Qt::Key_E}, 360},
     {{Qt::CTRL | Qt::Key_O}, 222},
     {{Qt::CTRL | Qt::Key_Q}, 223},
     {{Qt::Key_Enter}, 224},

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -74,6 +75,18 @@ void ShowPlainMessage(QWidget* owner, const std::string& text, const std::string
 bool AskPlainQuestion(QWidget* owner, const std::string& text, const std::string& caption)
 {
     return RunBox(owner, text, caption, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool AskPlainChoice(QWidget* owner, const std::string& text, const std::string& caption,
+                    const std::string& action)
+{
+    CUnwrappedBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                      QString::fromStdString(text), QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setPalette(SkinPalette());
+    QPushButton* chosen = box.addButton(QString::fromStdString(action), QMessageBox::ActionRole);
+    box.exec();
+    return box.clickedButton() == chosen;
 }
 
 std::string SubstituteText(const std::string& pattern, const std::string& value)

@@ -17,6 +17,10 @@ void ShowPlainMessage(QWidget* owner, const std::string& text, const std::string
 // A box with OK and Cancel; true for OK.
 bool AskPlainQuestion(QWidget* owner, const std::string& text, const std::string& caption);
 
+// A box with OK and a button labelled action; true when action was chosen.
+bool AskPlainChoice(QWidget* owner, const std::string& text, const std::string& caption,
+                    const std::string& action);
+
 // pattern with its first "%s" replaced by value (never used as a format).
 std::string SubstituteText(const std::string& pattern, const std::string& value);
 

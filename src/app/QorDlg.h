@@ -6,6 +6,7 @@
 #include "app/MainWindowControls.h"
 #include "app/MapPane.h"
 #include "app/PaneZoom.h"
+#include "app/VideoExport.h"
 #include "app/VideoPanes.h"
 #include "app/WindowEvents.h"
 #include "app/WindowPlayers.h"
@@ -76,6 +77,8 @@ public:
     bool FileWorkRunning() const { return work_.Running(); }
     // True while the recordings' figures are worked out on their own thread.
     bool FiguresWorkRunning() const { return figuresWork_.Running(); }
+    // True while a video export runs on its own thread.
+    bool ExportRunning() const { return videoExport_.Running(); }
 
     // The frame modes and the panel switches, as the layout sees them.
     bool Maximized() const { return frame_.Modes().Maximized(); }
@@ -131,6 +134,10 @@ private:
     bool HandleKey(QKeyEvent* event);
     // N and P: plays from before the next or previous event of the shown recording.
     void JumpToEvent(bool forward);
+    // QorDlgExport.cpp: the in and out points on the recording bar and the video export.
+    void SetStretchMark(bool in, double offsetSeconds);
+    void ShowRecordingBarMenu(const QPoint& global, double offsetSeconds);
+    void ExportMarkedStretch();
     // QorDlgMouse.cpp
     void DragSplitter(const QPoint& pos);
     void RepaintMapView();
@@ -209,6 +216,7 @@ private:
     CCommandTable commands_;
     CLongWork work_{*this, [this] { HideSurface(VideoSurface::Front); }};
     CFileCommands fileCommands_;
+    CVideoExport videoExport_{*this, library_};
     CWindowFrame frame_{*this};
     // The user's panel switches and splitter places; the layout fills in the rest.
     LayoutState wishes_;

@@ -9,6 +9,7 @@
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/GdipButton.h"
 #include "widgets/PrivateMessageEvent.h"
+#include "widgets/RecordingBar.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -143,10 +144,21 @@ bool CQorDlg::HandleKey(QKeyEvent* event)
         if (frame_.Modes().InFullView())
             ToggleFullView(false);
         return true;
+    case Qt::Key_I:
+        if (control)
+            return false;
+        SetStretchMark(true, c_.recordingBar->PlayOffset());
+        return true;
     case Qt::Key_O:
         if (!control)
+            SetStretchMark(false, c_.recordingBar->PlayOffset());
+        else
+            OnCommand(IDC_OPEN);
+        return true;
+    case Qt::Key_E:
+        if (!control)
             return false;
-        OnCommand(IDC_OPEN);
+        ExportMarkedStretch();
         return true;
     case Qt::Key_N:
     case Qt::Key_P:

@@ -140,6 +140,7 @@ void CQorDlg::closeEvent(QCloseEvent* event)
     }
     emit Closing();
     work_.Abandon();
+    videoExport_.Abandon();
     const QRect frame = geometry();
     CAppSettings::Instance().WriteWindowRect(
         {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});

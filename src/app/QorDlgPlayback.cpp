@@ -86,6 +86,9 @@ void CQorDlg::ConnectSliders()
         if (playback_)
             playback_->SeekRecording(offsetSeconds);
     });
+    c_.recordingBar->SetMenuHandler([this](const QPoint& global, double offsetSeconds) {
+        ShowRecordingBarMenu(global, offsetSeconds);
+    });
     connect(c_.volume, &QAbstractSlider::actionTriggered, this, [this] {
         if (playback_)
             playback_->SetVolumeFromSlider(c_.volume->sliderPosition());

@@ -27,11 +27,11 @@ std::string ConfigFolder(const std::string& home)
     return home + "/.config";
 }
 
-// The value of a line XDG_DOCUMENTS_DIR="$HOME/..." or XDG_DOCUMENTS_DIR="/...", shell quoting
-// undone and $HOME expanded; empty for any other form.
-std::string DocumentsValue(const std::string& line, const std::string& home)
+// The value of a line NAME="$HOME/..." or NAME="/...", shell quoting undone and $HOME
+// expanded; empty for any other form.
+std::string FolderValue(const std::string& line, const std::string& name, const std::string& home)
 {
-    static const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    const std::string key = name + "=\"";
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line.compare(start, key.size(), key) != 0)
         return {};
@@ -49,9 +49,8 @@ std::string DocumentsValue(const std::string& line, const std::string& home)
     return value.starts_with("/") ? value : std::string();
 }
 
-} // namespace
-
-std::string DocumentsFolder()
+// The folder user-dirs.dirs names as name, else fallback in the home folder.
+std::string UserFolder(const std::string& name, const std::string& fallback)
 {
     const std::string home = HomeFolder();
     if (home.empty())
@@ -59,10 +58,22 @@ std::string DocumentsFolder()
     std::ifstream dirs(ConfigFolder(home) + "/user-dirs.dirs");
     std::string found;
     for (std::string line; std::getline(dirs, line);) {
-        if (std::string value = DocumentsValue(line, home); !value.empty())
+        if (std::string value = FolderValue(line, name, home); !value.empty())
             found = value; // the last assignment wins, as in the shell
     }
-    return found.empty() ? home + "/Documents" : found;
+    return found.empty() ? home + "/" + fallback : found;
+}
+
+} // namespace
+
+std::string DocumentsFolder()
+{
+    return UserFolder("XDG_DOCUMENTS_DIR", "Documents");
+}
+
+std::string VideosFolder()
+{
+    return UserFolder("XDG_VIDEOS_DIR", "Videos");
 }
 
 bool FindKmlFolder(std::string& folder)

@@ -4,29 +4,12 @@
 #include "playback/MediaProbe.h"
 #include "playback/MessageNumbers.h"
 #include "settings/AppText.h"
+#include "settings/TextFill.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
-
-namespace {
-
-// pattern with each "%s" in turn replaced by the next of values (never used as a format).
-std::string FillIn(std::string pattern, std::initializer_list<std::string> values)
-{
-    size_t from = 0;
-    for (const std::string& value : values) {
-        const size_t at = pattern.find("%s", from);
-        if (at == std::string::npos)
-            break;
-        pattern.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return pattern;
-}
-
-} // namespace
 
 // Opening a source ------------------------------------------------------------------------------
 

@@ -1,13 +1,17 @@
 #include "widgets/RecordingBar.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
 const QColor kTrough(0, 0, 0);
 const QColor kTick(210, 210, 210);
 const QColor kMarker(250, 250, 250);
+const QColor kStretchMark(255, 176, 0);
 
 bool SameRecording(const RecordingTrack& a, const RecordingTrack& b)
 {
@@ -29,7 +33,62 @@ void CRecordingBar::ShowRecording(const RecordingTrack& track)
         return;
     track_ = track;
     plan_ = PlanRecordingBar(track_, width());
+    in_.reset();
+    out_.reset();
     update();
+}
+
+void CRecordingBar::SetInPoint(double seconds)
+{
+    in_ = std::clamp(seconds, 0.0, track_.totalSeconds);
+    update();
+}
+
+void CRecordingBar::SetOutPoint(double seconds)
+{
+    out_ = std::clamp(seconds, 0.0, track_.totalSeconds);
+    update();
+}
+
+void CRecordingBar::ClearMarks()
+{
+    in_.reset();
+    out_.reset();
+    update();
+}
+
+void CRecordingBar::SetMenuHandler(std::function<void(const QPoint&, double)> handler)
+{
+    onMenu_ = std::move(handler);
+}
+
+void CRecordingBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!onMenu_ || track_.totalSeconds <= 0)
+        return;
+    const double offset = event->reason() == QContextMenuEvent::Mouse
+                              ? RecordingBarOffset(event->pos().x(), track_.totalSeconds, width())
+                              : playOffset_;
+    onMenu_(event->globalPos(), offset);
+}
+
+// The stretch between the marks as an amber line along the top, each mark as an amber bracket.
+void CRecordingBar::PaintMarks(QPainter& painter)
+{
+    const int h = height();
+    const int total = width();
+    const int in = in_ ? RecordingBarX(*in_, track_.totalSeconds, total) : 0;
+    const int out = out_ ? RecordingBarX(*out_, track_.totalSeconds, total) : total - 1;
+    if ((in_ || out_) && out > in)
+        painter.fillRect(in, 0, out - in + 1, 2, kStretchMark);
+    if (in_) {
+        painter.fillRect(in, 0, 2, h, kStretchMark);
+        painter.fillRect(in, h - 2, 4, 2, kStretchMark);
+    }
+    if (out_) {
+        painter.fillRect(out - 1, 0, 2, h, kStretchMark);
+        painter.fillRect(out - 3, h - 2, 4, 2, kStretchMark);
+    }
 }
 
 void CRecordingBar::ShowPlayOffset(double seconds)
@@ -92,6 +151,7 @@ void CRecordingBar::paintEvent(QPaintEvent*)
         painter.fillRect(x - 2, 0, 5, h, kTrough);
         painter.fillRect(x - 1, 0, 3, h, EventColour(mark.event.kind));
     }
+    PaintMarks(painter);
     const int marker = RecordingBarX(playOffset_, track_.totalSeconds, width());
     painter.fillRect(marker - 2, 0, 5, h, kTrough);
     painter.fillRect(marker - 1, 0, 3, h, kMarker);

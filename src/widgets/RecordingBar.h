@@ -7,11 +7,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // The thin bar under the position slider: the whole recording of the current clip, coloured by
+// The thin bar under the position slider: the whole recording of the current clip, coloured by
 // the speed driven, its clip boundaries as ticks, its events as coloured ticks (a pointer over
-// one shows its text) and the play position as a light marker. A
-// press or a drag asks for the offset under the pointer through the seek handler.
+// one shows its text), the export's in and out points as amber marks and the play position as a
+// light marker. A press or a drag asks for the offset under the pointer through the seek handler;
+// the context menu is asked for through the menu handler.
 class CRecordingBar : public QWidget {
 public:
     explicit CRecordingBar(QWidget* parent = nullptr);
@@ -27,6 +30,16 @@ public:
     // The event whose tick lies under (or within 3 pixels of) column x; null when none.
     const EventMark* EventAt(int x) const;
 
+    // A right click (or the menu key) at the global point over offsetSeconds of the recording.
+    void SetMenuHandler(std::function<void(const QPoint& global, double offsetSeconds)> handler);
+
+    // The export's in and out points on the recording's timeline; a new recording clears them.
+    void SetInPoint(double seconds);
+    void SetOutPoint(double seconds);
+    void ClearMarks();
+    std::optional<double> InPoint() const { return in_; }
+    std::optional<double> OutPoint() const { return out_; }
+
     double TotalSeconds() const { return track_.totalSeconds; }
     double PlayOffset() const { return playOffset_; }
 
@@ -37,9 +50,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void SeekToPointer(int x);
+    void PaintMarks(QPainter& painter);
 
     RecordingTrack track_;
     RecordingBarPlan plan_;
@@ -47,4 +62,7 @@ private:
     double playOffset_ = 0;
     bool dragging_ = false;
     std::function<void(double)> onSeek_;
+    std::function<void(const QPoint&, double)> onMenu_;
+    std::optional<double> in_;
+    std::optional<double> out_;
 };

@@ -159,7 +159,7 @@ TEST_F(KeysAndDrop, ControlOOpensTheMediaDialogAndControlQCloses)
     EXPECT_FALSE(Front().IsPlaying());
     EXPECT_TRUE(window().isVisible());
 
-    // A plain O does nothing.
+    // A plain O opens nothing (it marks the export's out point).
     FocusWindow();
     Press(Qt::Key_O);
     QTest::qWait(200);

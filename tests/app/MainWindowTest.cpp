@@ -153,7 +153,7 @@ TEST(MainWindow, AboutBoxShowsItsTextsAndAKeyTableInTheDarkPalette)
         EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << text.toStdString();
     EXPECT_EQ(headers, (QStringList{QString::fromStdString(LoadAppString(227)),
                                     QString::fromStdString(LoadAppString(228))}));
-    const int actionIds[] = {217, 218, 294, 310, 219, 370, 371, 220, 221, 222, 223, 224};
+    const int actionIds[] = {217, 218, 294, 310, 219, 370, 371, 220, 221, 359, 360, 222, 223, 224};
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(actionIds)));
     for (qsizetype row = 0; row < actions.size(); ++row)
         EXPECT_EQ(actions[row].toStdString(), LoadAppString(actionIds[row])) << row;

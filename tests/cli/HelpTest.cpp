@@ -10,7 +10,9 @@ const std::vector<std::string> kUsages = {"info [--json] FILE...", "scan [--json
                                           "gps [--format csv|gpx] [--group N] PATH",
                                           "trip [--json] PATH",
                                           "events [--json] [--threshold G] PATH",
-                                          "kml [--out DIR] FILE"};
+                                          "kml [--out DIR] FILE",
+                                          "export --from TIME --to TIME [--layout L] [--overlay LIST] "
+                                          "[--inset] [--crf N] OUT.mp4 PATH"};
 
 } // namespace
 

@@ -91,3 +91,12 @@ TEST_F(DocumentsFolderTest, KmlFolderThatCannotBeCreatedIsAFailure)
     EXPECT_FALSE(FindKmlFolder(folder));
     EXPECT_EQ(folder, Home() + "/Documents/QOR/KML/");
 }
+
+TEST_F(DocumentsFolderTest, VideosFolderIsItsOwnEntry)
+{
+    WriteDirs("");
+    EXPECT_EQ(VideosFolder(), Home() + "/Videos");
+    WriteDirs("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\nXDG_VIDEOS_DIR=\"$HOME/Filme\"\n");
+    EXPECT_EQ(VideosFolder(), Home() + "/Filme");
+    EXPECT_EQ(DocumentsFolder(), Home() + "/Dokumente");
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "library/RecordingTrack.h"
+
+#include <string>
+#include <vector>
+
+// What an export reads: the recording's moments (the front and rear files filmed at one time),
+// its GPS track and its G-sensor samples, all on the recording's timeline.
+
+// One video file of a moment; an empty path when the moment has no such file.
+struct ExportFile {
+    std::string path;
+    int width = 0;
+    int height = 0;
+    bool hasAudio = false;
+
+    bool Present() const { return !path.empty(); }
+};
+
+struct ExportMoment {
+    double offsetSeconds = 0; // where the moment starts on the recording's timeline
+    double seconds = 0;       // its length
+    ExportFile front;         // the single camera's file counts as the front file
+    ExportFile rear;
+};
+
+// One G-sensor sample in G, placed on the recording's timeline.
+struct ExportGSample {
+    double offsetSeconds = 0;
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
+struct ExportSource {
+    std::string name;                   // the recording's first clip, for names and titles
+    std::vector<ExportMoment> moments;  // in time order
+    RecordingTrack track;
+    std::vector<ExportGSample> gSamples; // in time order
+};
+
+// A stretch of a recording: from and to on its timeline, in seconds.
+struct ExportStretch {
+    double from = 0;
+    double to = 0;
+
+    double Seconds() const { return to - from; }
+};
