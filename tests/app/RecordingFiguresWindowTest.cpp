@@ -41,8 +41,12 @@ protected:
 
     void Open(const fs::path& folder)
     {
+        // The tree loads on the background thread; without video (offscreen) no open guard is
+        // set, so the load itself is waited for.
         window_->OpenAtStart(SourceKind::Folder, folder.string());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window_->Playback().OpenPending(); }, kTimeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !window_->Playback().OpenPending() && !window_->FileWorkRunning(); },
+            kTimeoutMs));
     }
 
     std::vector<std::string> Distances() const
