@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -55,8 +56,10 @@ std::string DefaultFolder()
     const std::string chosen = CAppSettings::Instance().ReadString(kSection, kFolderKey);
     if (!chosen.empty() && QFileInfo(QString::fromStdString(chosen)).isDir())
         return chosen;
+    // A fresh account may have no videos folder yet: it is made, as the desktop's own tools do,
+    // rather than suggesting a folder the export would then fail to write into.
     const std::string videos = VideosFolder();
-    if (!videos.empty() && QFileInfo(QString::fromStdString(videos)).isDir())
+    if (!videos.empty() && QDir().mkpath(QString::fromStdString(videos)))
         return videos;
     return DocumentsFolder();
 }

@@ -43,9 +43,10 @@ protected:
     std::string suggested_;
 };
 
+// The home has no Videos folder yet: the dialog makes it and suggests a name in it.
 TEST_F(ExportX, MarkedStretchExportsBesideThePlayingWindow)
 {
-    fs::create_directories(Videos());
+    ASSERT_FALSE(fs::exists(Videos()));
     OpenCard();
     CRecordingBar& bar = *Controls().recordingBar;
     ASSERT_TRUE(WaitFor([&] { return times_->last >= 1000; }));
