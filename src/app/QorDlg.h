@@ -138,6 +138,8 @@ private:
     void SetStretchMark(bool in, double offsetSeconds);
     void ShowRecordingBarMenu(const QPoint& global, double offsetSeconds);
     void ExportMarkedStretch();
+    // "Export this event": 10 s either side of the event at eventSeconds of the recording.
+    void ExportEvent(double eventSeconds);
     // QorDlgMouse.cpp
     void DragSplitter(const QPoint& pos);
     void RepaintMapView();

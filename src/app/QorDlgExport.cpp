@@ -40,6 +40,12 @@ void CQorDlg::ShowRecordingBarMenu(const QPoint& global, double offsetSeconds)
     menu.addSeparator();
     QAction* exportAction = menu.addAction(AppString(333), this, [this] { ExportMarkedStretch(); });
     exportAction->setEnabled(!videoExport_.Running());
+    if (const EventMark* mark = c_.recordingBar->EventAt(c_.recordingBar->mapFromGlobal(global).x())) {
+        const double eventSeconds = mark->event.offsetSeconds;
+        QAction* eventAction =
+            menu.addAction(AppString(361), this, [this, eventSeconds] { ExportEvent(eventSeconds); });
+        eventAction->setEnabled(!videoExport_.Running());
+    }
     menu.exec(global);
 }
 
@@ -57,4 +63,13 @@ void CQorDlg::ExportMarkedStretch()
         return;
     }
     videoExport_.Export(library_.ShownRecording().group, stretch, c_.speed->UnitKmh());
+}
+
+void CQorDlg::ExportEvent(double eventSeconds)
+{
+    const double total = c_.recordingBar->TotalSeconds();
+    if (total <= 0 || videoExport_.Running())
+        return;
+    videoExport_.Export(library_.ShownRecording().group, EventStretch(eventSeconds, total),
+                        c_.speed->UnitKmh());
 }

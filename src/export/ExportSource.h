@@ -2,6 +2,7 @@
 
 #include "library/RecordingTrack.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,3 +48,12 @@ struct ExportStretch {
 
     double Seconds() const { return to - from; }
 };
+
+// The stretch an event is exported with: 10 s before it to 10 s after, kept inside the recording
+// (an event near either end gets a shorter stretch rather than one that runs off the timeline).
+inline ExportStretch EventStretch(double eventSeconds, double recordingSeconds)
+{
+    constexpr double kAroundSeconds = 10;
+    return {std::max(0.0, eventSeconds - kAroundSeconds),
+            std::min(recordingSeconds, eventSeconds + kAroundSeconds)};
+}

@@ -118,6 +118,20 @@ TEST(ExportPlan, StretchOutsideTheRecordingPlansNothing)
     }
 }
 
+// An event's stretch is 10 s either side, cut at the recording's ends.
+TEST(ExportPlan, EventStretchStaysInsideTheRecording)
+{
+    struct Case {
+        double event, total, from, to;
+    };
+    for (const Case& c : {Case{33.6, 96, 23.6, 43.6}, Case{4, 96, 0, 14}, Case{90, 96, 80, 96},
+                          Case{0, 5, 0, 5}}) {
+        const ExportStretch stretch = EventStretch(c.event, c.total);
+        EXPECT_DOUBLE_EQ(stretch.from, c.from) << c.event;
+        EXPECT_DOUBLE_EQ(stretch.to, c.to) << c.event;
+    }
+}
+
 TEST(ExportPlan, LayoutsArrangeTheCameras)
 {
     const ExportSource source = PairedRecording();

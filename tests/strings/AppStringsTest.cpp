@@ -30,7 +30,7 @@ std::vector<int> AllIds()
         ids.push_back(id);
     for (int id = 300; id <= 310; ++id)
         ids.push_back(id);
-    for (int id = 330; id <= 360; ++id)
+    for (int id = 330; id <= 361; ++id)
         ids.push_back(id);
     for (int id = 370; id <= 373; ++id)
         ids.push_back(id);
