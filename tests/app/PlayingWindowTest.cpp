@@ -81,7 +81,9 @@ TEST_F(PlayingWindow, AReopenedFolderShowsNothingOfTheOldClipBeforeItsFirstClipS
 
     Window().OpenAtStart(SourceKind::Folder, card_.string());
     const std::uint32_t waiting = Window().Playback().FrontGeneration();
-    ASSERT_EQ(Window().Library().Clips().size(), 14u);
+    // The folder is read on the background thread: its clips are not back yet, the old ones gone.
+    EXPECT_TRUE(Window().FileWorkRunning());
+    EXPECT_TRUE(Window().Library().Clips().empty());
     EXPECT_EQ(Controls().slider->value(), 0);
     EXPECT_FALSE(Controls().speed->ShowSpeed());
     EXPECT_EQ(Controls().compass->FrameIndex(), 0u);
@@ -101,6 +103,7 @@ TEST_F(PlayingWindow, AReopenedFolderShowsNothingOfTheOldClipBeforeItsFirstClipS
         return Window().Library().CurrentClip() == 0 && PlayerState(Front()) == libvlc_Playing &&
                !MapMarker().isEmpty() && Controls().speed->ShowSpeed();
     }));
+    EXPECT_EQ(Window().Library().Clips().size(), 14u);
     EXPECT_FALSE(Controls().curve->Samples().empty());
     EXPECT_FALSE(Evaluate(QStringLiteral("recording.snapshot().route")).toList().isEmpty());
 }

@@ -2,6 +2,7 @@
 // by the open button's context menu, newest first; choosing one opens it; once the card has
 // gone its entries are greyed, and choosing one takes it off the list with a message.
 #include "e2e/ViewerJourney.h"
+#include "playback/PlaybackControl.h"
 #include "settings/IniFile.h"
 #include "support/DemoCard.h"
 #include "ui/MediaOpenDialog.h"
@@ -65,6 +66,11 @@ TEST_F(RecentSources, AreOfferedByTheOpenButtonAndAGoneOneIsRemoved)
     Start();
     OpenCardFromDialog();
     const std::string clip = CardFile(CardFile::Avi8);
+    // An open asked for while a clip still starts is dropped (a handed-over path waits for the
+    // same moment), so the journey waits for it too.
+    ASSERT_TRUE(WaitFor([&] {
+        return !Window().Playback().OpenPending() && !Window().FileWorkRunning();
+    }));
     Window().OpenAtStart(SourceKind::File, clip);
     ASSERT_TRUE(WaitFor([&] { return Window().Library().Clips().size() == 1; }));
 

@@ -10,6 +10,7 @@
 #include "ui/QorGroupListCtrl.h"
 #include "widgets/GSensorCtrl.h"
 #include "widgets/GdipButton.h"
+#include "widgets/RecordingFiguresPanel.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -97,13 +98,15 @@ TEST_F(Settings, MapAndCurveSwitchedOffAndOnAreWrittenAndKeptOverARestart)
     ASSERT_TRUE(map->isVisible());
     ASSERT_TRUE(Controls().curve->isVisible());
 
-    // Off: both hidden, the file list takes the map's place, the group list the curve's.
+    // Off: both hidden, the figures panel and the file list under it take the map's place, the
+    // group list the curve's.
     const int groupListTop = Controls().groupList->y();
     Click(Controls().map);
     Click(Controls().gsensor);
     EXPECT_FALSE(map->isVisible());
     EXPECT_FALSE(Controls().curve->isVisible());
-    EXPECT_EQ(Controls().fileList->y(), 48);
+    EXPECT_EQ(Controls().figures->y(), 48);
+    EXPECT_EQ(Controls().fileList->y(), Controls().figures->geometry().bottom() + 1);
     EXPECT_LT(Controls().groupList->y(), groupListTop);
     EXPECT_EQ(IniValue(ini, "UI", "MAP_ENABLE"), "0");
     EXPECT_EQ(IniValue(ini, "UI", "GSNR_ENABLE"), "0");
@@ -113,7 +116,8 @@ TEST_F(Settings, MapAndCurveSwitchedOffAndOnAreWrittenAndKeptOverARestart)
     Start();
     EXPECT_FALSE(Window().MapView()->isVisible());
     EXPECT_FALSE(Controls().curve->isVisible());
-    EXPECT_EQ(Controls().fileList->y(), 48);
+    EXPECT_EQ(Controls().figures->y(), 48);
+    EXPECT_EQ(Controls().fileList->y(), Controls().figures->geometry().bottom() + 1);
 
     // On again, written, and kept by the next start.
     Click(Controls().map);
