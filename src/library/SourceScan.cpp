@@ -31,14 +31,18 @@ struct TreeWalk {
     const std::atomic<bool>* cancel;
 };
 
-void AddParsedClip(SourceScan& scan, ClipEntry entry, const std::string& path, bool wantStatus)
+void AddParsedClip(SourceScan& scan, ClipEntry entry, const std::string& path, bool wantStatus,
+                   const std::atomic<bool>* cancel = nullptr)
 {
     const std::unique_ptr<CQorVideoParser> parser = MakeClipParser(entry.name);
     FileStatus status;
     parser->SetClipInfo(&entry.info);
+    parser->SetStop(cancel);
     if (wantStatus)
         parser->SetFileStatus(&status);
     if (parser->Parse(path) != 0) {
+        if (parser->Failure().kind == ClipReadFailure::kCancelled)
+            throw WalkStopped{};
         // A damaged or foreign file is no clip; one the system refused may well be.
         const ClipReadFailure failure = parser->Failure();
         if (failure.kind == ClipReadFailure::kSystem)
@@ -69,7 +73,7 @@ void AddFoundFile(const std::string& root, const std::string& subPath, const std
         entry.rootFolder = root;
         entry.subPath = subPath;
         entry.flags = (nameLock ? ClipEntry::kNameLock : 0) | (readOnly ? ClipEntry::kReadOnlyLock : 0);
-        AddParsedClip(walk.scan, std::move(entry), folder + name, false);
+        AddParsedClip(walk.scan, std::move(entry), folder + name, false, walk.cancel);
     }
     walk.scan.filesSeen += 1;
 }

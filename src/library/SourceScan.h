@@ -26,7 +26,7 @@ struct SourceScan {
 
 // Reads a folder tree (fileName empty) or one file in root. Touches nothing but the files, so it
 // runs on any thread. progress(filesSeen), when given, before each file the walk examines;
-// cancel, when given and set (from any thread), stops the walk at its next entry.
+// cancel, when given and set (from any thread), stops the walk soon, within the file it reads.
 SourceScan ScanSource(const std::string& root, const std::string& fileName,
                       const std::function<void(int32_t)>& progress = {},
                       const std::atomic<bool>* cancel = nullptr);

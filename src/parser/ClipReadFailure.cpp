@@ -15,6 +15,7 @@ std::string ClipReadFailure::Text() const
     case kNotClip: return "not a clip";
     case kNoPictureOrLength: return "not a clip with a picture size and a length";
     case kCutOff: return FormatC("cut off at byte %" PRIu64, byte);
+    case kCancelled: return "cancelled";
     }
     return {};
 }

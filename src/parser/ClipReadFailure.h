@@ -13,6 +13,7 @@ struct ClipReadFailure {
         kNotClip,            // not the container the parser reads
         kNoPictureOrLength,  // the container lacks a picture size or a length
         kCutOff,             // data runs past the end of the file, which ends at byte
+        kCancelled,          // the parse was asked to stop before the end of the file
     };
     Kind kind = kNone;
     int error = 0;
@@ -20,6 +21,6 @@ struct ClipReadFailure {
 
     bool Failed() const { return kind != kNone; }
     // "Permission denied" (the system's words), "is a folder", "not a regular file",
-    // "not a clip", "not a clip with a picture size and a length", "cut off at byte N".
+    // "not a clip", "not a clip with a picture size and a length", "cut off at byte N", "cancelled".
     std::string Text() const;
 };

@@ -1,5 +1,7 @@
 #include "parser/QorClipParser.h"
 
+#include "parser/CancellableSource.h"
+
 #include <cerrno>
 #include <system_error>
 
@@ -34,7 +36,10 @@ int CQorClipParser::Parse(std::filesystem::path path)
     }
     if (status_)
         *status_ = MakeFileStatus(path, file->Status());
-    return ParseSource(*file);
+    if (!stop_)
+        return ParseSource(*file);
+    CancellableSource stoppable(*file, *stop_);
+    return ParseSource(stoppable);
 }
 
 int CQorClipParser::ParseSource(ByteSource& source)
@@ -52,6 +57,8 @@ int CQorClipParser::ParseSource(ByteSource& source)
             failure_ = {ClipReadFailure::kNotClip};
         else
             failure_ = {ClipReadFailure::kCutOff, 0, source.Size()};
+    } catch (const ReadCancelled&) {
+        failure_ = {ClipReadFailure::kCancelled};
     }
     if (failure_.Failed())
         return -1;

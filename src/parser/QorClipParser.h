@@ -10,6 +10,7 @@ class CQorClipParser : public CQorVideoParser {
 public:
     void SetClipInfo(ClipInfo* info) override { info_ = info; }
     void SetFileStatus(FileStatus* status) override { status_ = status; }
+    void SetStop(const std::atomic<bool>* stop) override { stop_ = stop; }
     // 0 on success (the clip info target, when set, is filled), -1 when the path cannot be
     // opened, is not a regular file, or does not hold a usable clip.
     int Parse(std::filesystem::path path) override;
@@ -25,6 +26,7 @@ protected:
 private:
     ClipInfo* info_ = nullptr;
     FileStatus* status_ = nullptr;
+    const std::atomic<bool>* stop_ = nullptr;
     ClipReadFailure failure_;
 };
 

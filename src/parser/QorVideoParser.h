@@ -3,6 +3,7 @@
 #include "parser/ClipInfo.h"
 #include "parser/ClipReadFailure.h"
 
+#include <atomic>
 #include <filesystem>
 
 // A clip parser: walks one clip file and fills a ClipInfo. Create one per clip, set the targets,
@@ -14,6 +15,8 @@ public:
     virtual void SetClipInfo(ClipInfo*) {}
     virtual int Parse(std::filesystem::path) { return 0; }
     virtual void SetFileStatus(FileStatus*) {}
+    // stop, when set from any thread during Parse, ends it soon with kCancelled.
+    virtual void SetStop(const std::atomic<bool>*) {}
     // Why the last Parse failed; kNone after a success.
     virtual ClipReadFailure Failure() const { return {}; }
 };

@@ -174,6 +174,7 @@ TEST_F(Loading, AMissingRootOrFileLoadsNothing)
 
 // The scan of a load runs on a thread of its own and may be stopped part way (the window
 // closes): it keeps the records read until then and says so, and the library lists just those.
+// The file being read when the stop comes is given up, not read to its end.
 TEST_F(Loading, AScanStoppedPartWayKeepsWhatItReadAndTheLibraryListsThat)
 {
     for (int i = 1; i <= 20; ++i)
@@ -193,18 +194,18 @@ TEST_F(Loading, AScanStoppedPartWayKeepsWhatItReadAndTheLibraryListsThat)
     EXPECT_TRUE(scan.found);
     EXPECT_TRUE(scan.cancelled);
     EXPECT_EQ(counts, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(scan.filesSeen, 6);
-    ASSERT_EQ(scan.clips.size(), 6u);
+    EXPECT_EQ(scan.filesSeen, 5);
+    ASSERT_EQ(scan.clips.size(), 5u);
 
     library.Clear();
     EXPECT_EQ(library.TakeSource(std::move(scan)), 1);
-    EXPECT_EQ(library.ClipCount(), 6);
-    EXPECT_EQ(library.FilesSeen(), 6);
+    EXPECT_EQ(library.ClipCount(), 5);
+    EXPECT_EQ(library.FilesSeen(), 5);
     EXPECT_TRUE(std::is_sorted(library.Clips().begin(), library.Clips().end(),
                                [](const ClipEntry& a, const ClipEntry& b) {
                                    return a.info.startTime < b.info.startTime;
                                }));
-    EXPECT_EQ(views.Calls("clips.Add").size(), 6u);
+    EXPECT_EQ(views.Calls("clips.Add").size(), 5u);
 
     EXPECT_FALSE(ScanSource((card.path() / "missing").string(), "").found);
 }

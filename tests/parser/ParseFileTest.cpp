@@ -5,10 +5,12 @@
 #include "support/CameraClip.h"
 #include "support/TempDir.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 using fixture::CameraClip;
 
@@ -161,6 +163,35 @@ TEST(ParseFile, FailedParseLeavesTheRecordAndRepeatedParsesAgree)
 
     CQorAviParser noTarget;
     EXPECT_EQ(noTarget.Parse(dir / "GOOD.AVI"), 0);
+}
+
+// A parse asked to stop from another thread gives up within a read: a clip followed by 16 GB
+// of zeros (sparse, so free on disk), which a full walk takes minutes over, ends at once with
+// "cancelled" and leaves the record untouched; without a stop the same parser reads a clip.
+TEST(ParseFile, AParseAskedToStopEndsWithinARead)
+{
+    fixture::TempDir dir;
+    TelemetryClip(CameraClip::Avi).Write(dir / "GOOD.AVI");
+    TelemetryClip(CameraClip::Avi).Write(dir / "HUGE.AVI");
+    std::filesystem::resize_file(dir / "HUGE.AVI", 16ull << 30);
+
+    std::atomic<bool> stop{false};
+    ClipInfo info;
+    info.gpsSize = 12345;
+    const ClipInfo before = info;
+    CQorAviParser parser;
+    parser.SetClipInfo(&info);
+    parser.SetStop(&stop);
+    int result = 0;
+    std::thread parse([&] { result = parser.Parse(dir / "HUGE.AVI"); });
+    stop = true;
+    parse.join();
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(parser.Failure().Text(), "cancelled");
+    EXPECT_EQ(info, before);
+
+    stop = false;
+    EXPECT_EQ(parser.Parse(dir / "GOOD.AVI"), 0);
 }
 
 TEST(ParseFile, FileStatusReadOnlyComesFromTheWriteBits)
