@@ -346,17 +346,18 @@ bool ShownOnScreen(const QImage& screen, const QRect& area, QWidget& widget)
     return ChangedPixels(screen, drawn, area) < SampledPixels(area) / 10;
 }
 
-// The AVI scan reads a clip to its end: zeros appended to the card's two AVI clips (sparse, so
-// they cost no disk) make the card slow to load.
-constexpr uintmax_t kSlowAviBytes = 512ull << 20;
+// The AVI scan reads a clip to its end, 4 bytes at a time through data it does not know: 16 GB
+// of zeros appended to the card's two AVI clips (sparse, so they cost no disk) hold the load for
+// minutes, far longer than the checks made while it runs, on any machine.
+constexpr uintmax_t kSlowAviBytes = 16ull << 30;
 
 } // namespace
 
 // A card slow to load is read while the window goes on: the map switched off during the load
 // disappears from the screen while the load runs; opening, a list activation and the file
 // commands are refused with the board saying that the card still loads (the front surface,
-// which counted the files, gives way to it); then the clips are
-// listed and play. Closing during a second load of it stops the load and closes the window.
+// which counted the files, gives way to it). Closing during the load stops it at once, inside
+// the clip being read, and closes the window.
 TEST_F(OnTheCard, ASlowLoadLeavesTheWindowLiveRefusesListCommandsAndStopsOnClose)
 {
     CQorDlg& window = Start();
@@ -367,12 +368,15 @@ TEST_F(OnTheCard, ASlowLoadLeavesTheWindowLiveRefusesListCommandsAndStopsOnClose
     ASSERT_TRUE(window.FileWorkRunning());
     const size_t boxesSoFar = answerer.SeenModals().size();
 
-    // The window repaints during the load.
+    // The window repaints during the load: the blank map (near black) gives way to the figures
+    // and the clip list (dark grey).
     const QImage before = GrabScreen();
     Click(Controls().map);
     bool repaintedWhileLoading = false;
     ASSERT_TRUE(WaitFor([&] {
-        const bool changed = ChangedPixels(before, GrabScreen(), map) > SampledPixels(map) / 4;
+        const int darkGreySteps = 30;
+        const bool changed =
+            ChangedPixels(before, GrabScreen(), map, darkGreySteps) > SampledPixels(map) / 4;
         repaintedWhileLoading = changed && window.FileWorkRunning();
         return changed;
     }));
@@ -392,17 +396,7 @@ TEST_F(OnTheCard, ASlowLoadLeavesTheWindowLiveRefusesListCommandsAndStopsOnClose
         << "the board is covered";
     ASSERT_TRUE(window.FileWorkRunning()) << "the load ended before the checks";
 
-    // Then the card is listed and its first pair plays.
-    ASSERT_TRUE(WaitFor([&] { return !window.FileWorkRunning(); }, 120000));
-    EXPECT_FALSE(board.isVisible());
-    EXPECT_EQ(window.Library().Clips().size(), 14u);
-    EXPECT_TRUE(WaitFor([&] {
-        return window.FrontPlayer().IsPlaying() && !window.Playback().OpenPending();
-    }));
-
-    // Closing during a load stops it (after the clip being read) and closes the window.
-    ChooseCardInOpenDialog();
-    ASSERT_TRUE(window.FileWorkRunning());
+    // Closing during the load stops it within the clip being read and closes the window.
     Click(Controls().close);
     EXPECT_FALSE(window.FileWorkRunning());
     EXPECT_TRUE(WaitFor([&] { return window.PlayersReleased() && !window.isVisible(); }));

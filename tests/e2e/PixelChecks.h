@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QRect>
 
-// Pixels of a screen area that differ clearly between two grabs.
-inline int ChangedPixels(const QImage& before, const QImage& after, const QRect& area)
+// Pixels of a screen area that differ clearly between two grabs: by more than step, summed over
+// the three channels (the default sees a picture change; a small step sees one dark grey give
+// way to another).
+inline int ChangedPixels(const QImage& before, const QImage& after, const QRect& area,
+                         int step = 60)
 {
     int changed = 0;
     for (int y = area.top(); y <= area.bottom(); y += 2) {
@@ -13,7 +16,7 @@ inline int ChangedPixels(const QImage& before, const QImage& after, const QRect&
             const QColor a = before.pixelColor(x, y);
             const QColor b = after.pixelColor(x, y);
             changed += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                           std::abs(a.blue() - b.blue()) > 60;
+                           std::abs(a.blue() - b.blue()) > step;
         }
     }
     return changed;
