@@ -1,6 +1,7 @@
 // velmor-bench-window: the real main window, timed from inside. See README.md.
 //
 //   velmor-bench-window tick FOLDER [TICKS]   the cost of one playback tick
+//   velmor-bench-window tick-export FOLDER [TICKS]   the same while the window exports a video
 //   velmor-bench-window lists FOLDER          start to the lists filled with a card's clips
 //
 // tick: opens FOLDER as the viewer does at start, waits until its first clip plays and the map
@@ -8,6 +9,10 @@
 // 2000) 250 ms apart, as libVLC posts them. Each tick is timed twice: the handling of the event
 // (position slider, compass, speed, curve and map marker updated), and that plus the event
 // loop's turn that paints the changed widgets and hands the marker's move to the map page.
+// tick-export: the same, but first starts the window's export of the shown recording (Ctrl+E,
+// the export dialog accepted as it comes, its settings as remembered) and times only the ticks
+// handed over while that export runs (ffmpeg encoding beside the window, its progress posted to
+// the window); the boxes the export shows are accepted as they come.
 // lists: prints the time from VELMOR_BENCH_T0 (CLOCK_REALTIME nanoseconds taken just before
 // the program was started, else the start of main) and from the open of the folder (once the
 // video panes are made) until both lists hold the card.
@@ -23,6 +28,9 @@
 #include "widgets/Fonts.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
@@ -77,7 +85,27 @@ double Percentile(std::vector<double> v, double p)
     return v.empty() ? 0 : v[std::min(v.size() - 1, static_cast<size_t>(p * v.size()))];
 }
 
-int Tick(CQorDlg& window, const std::string& folder, int ticks)
+// Accepts every dialog or box that waits for the user, as it comes.
+void AcceptModalsAsTheyCome(QObject& owner)
+{
+    auto* timer = new QTimer(&owner);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    timer->start(20);
+}
+
+// Starts the export of the shown recording as Ctrl+E does; false when it did not start.
+bool StartExport(CQorDlg& window)
+{
+    AcceptModalsAsTheyCome(window);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    return WaitFor([&] { return window.ExportRunning(); }, 10000);
+}
+
+int Tick(CQorDlg& window, const std::string& folder, int ticks, bool duringExport)
 {
     window.OpenAtStart(SourceKind::Folder, folder);
     IVideoPlayer& front = window.FrontPlayer();
@@ -92,12 +120,16 @@ int Tick(CQorDlg& window, const std::string& folder, int ticks)
     front.Pause();
     window.RearPlayer().Pause();
     WaitFor([] { return false; }, 500);
+    if (duringExport && !StartExport(window)) {
+        std::fprintf(stderr, "the export did not start\n");
+        return 1;
+    }
 
     CPlaybackControl& playback = window.Playback();
     const int64_t length = front.GetLength();
     std::vector<double> handling, withPaint, threadCpu;
     using Clock = std::chrono::steady_clock;
-    for (int i = 0; i < ticks; ++i) {
+    for (int i = 0; i < ticks && (!duringExport || window.ExportRunning()); ++i) {
         const auto timeMs = static_cast<std::uintptr_t>(250 + (i * 250) % std::max<int64_t>(length - 500, 250));
         const int64_t cpu0 = ThreadCpuNs();
         const auto t0 = Clock::now();
@@ -111,7 +143,9 @@ int Tick(CQorDlg& window, const std::string& folder, int ticks)
         handling.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
         withPaint.push_back(std::chrono::duration<double, std::nano>(t2 - t0).count());
     }
-    std::printf("ticks %d, clip %s (%lld ms)\n", ticks, window.Library().LoadedClipPath().c_str(),
+    if (duringExport)
+        std::printf("export %s after the ticks\n", window.ExportRunning() ? "still running" : "ended");
+    std::printf("ticks %zu, clip %s (%lld ms)\n", handling.size(), window.Library().LoadedClipPath().c_str(),
                 static_cast<long long>(length));
     std::printf("tick handling: median %.0f ns, 90th percentile %.0f ns\n", Median(handling),
                 Percentile(handling, 0.9));
@@ -154,7 +188,7 @@ int main(int argc, char* argv[])
     if (const char* t0 = std::getenv("VELMOR_BENCH_T0"))
         startNs = std::atoll(t0);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: velmor-bench-window tick FOLDER [TICKS] | lists FOLDER\n");
+        std::fprintf(stderr, "usage: velmor-bench-window tick|tick-export FOLDER [TICKS] | lists FOLDER\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -166,9 +200,9 @@ int main(int argc, char* argv[])
     InstallFontSubstitutes();
     CQorDlg window;
     int status = 2;
-    if (mode == "tick") {
+    if (mode == "tick" || mode == "tick-export") {
         window.show();
-        status = Tick(window, folder, argc > 3 ? std::atoi(argv[3]) : 2000);
+        status = Tick(window, folder, argc > 3 ? std::atoi(argv[3]) : 2000, mode == "tick-export");
     } else if (mode == "lists") {
         status = Lists(window, folder, startNs);
     }

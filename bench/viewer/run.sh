@@ -8,6 +8,7 @@
 # usage: bench/viewer/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 5)
 #   PIN="taskset -c 4-7" bench/viewer/run.sh ...    runs every measured program on those cores
 #   START_ONLY=1 bench/viewer/run.sh ...            only the start figures (window, first frame)
+#   EXTRA_VLC=--avcodec-hw=none bench/viewer/run.sh ... passes more libVLC arguments to the viewer
 # Needs what scripts/setup installs (Xvfb, ffmpeg, vlc-bin, python3) and the project built in
 # BUILD_DIR (velmor-viewer, velmor-demo-card and the bench/viewer programs).
 set -euo pipefail
@@ -57,7 +58,7 @@ if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
-export VELMOR_VLC_ARGS=--aout=dummy
+export VELMOR_VLC_ARGS="--aout=dummy ${EXTRA_VLC:-}"
 fresh_home() {
   rm -rf "$work/home"
   mkdir -p "$work/home/.config" "$work/home/.cache" "$work/home/.local/share" "$work/home/run"
