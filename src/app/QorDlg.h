@@ -57,7 +57,7 @@ public:
     // ILibraryOwner
     IStatusBoard* StatusBoard() override;
     bool ConfirmOverwrite(const std::string& path) override;
-    void ListsFilled() override { figuresWork_.Restart(); }
+    void ListsFilled() override;
 
     const MainWindowControls& Controls() const { return c_; }
     bool VideoZoomed(VideoSurface surface) const { return zoom_.Zoomed(surface); }

@@ -135,7 +135,6 @@ void CQorDlg::OnInitDialog()
     library_.SetFiguresView(c_.figures);
     events_ = std::make_unique<CWindowEvents>(
         library_, EventViews{c_.recordingBar, c_.slider, c_.curve, c_.groupList, map_.View()});
-    events_->Start();
     c_.groupList->SetRouteSaver(
         [this](int group, RouteFormat format) { SaveRecordingRoute(*this, library_, group, format); });
     ApplyRouteStyle();

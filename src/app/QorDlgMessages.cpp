@@ -104,6 +104,15 @@ bool CQorDlg::ConfirmOverwrite(const std::string& path)
     return AskPlainQuestion(this, SubstitutePath(LoadAppString(141), path), LoadAppString(140));
 }
 
+// What the lists hold is worked out again in the background: the recordings' figures and the
+// events.
+void CQorDlg::ListsFilled()
+{
+    figuresWork_.Restart();
+    if (events_)
+        events_->ListsFilled();
+}
+
 IVideoPlayer& CQorDlg::FrontPlayer() const
 {
     return players_.Front();

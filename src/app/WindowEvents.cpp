@@ -13,14 +13,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <functional>
+#include <atomic>
+#include <memory>
 #include <set>
 
 namespace {
-
-// Loads, regroups, deletes and unlocks all change the list from several paths; comparing it every
-// so often catches each of them without a hook in every path.
-constexpr int kListWatchMs = 300;
 
 int KindTextId(EventKind kind)
 {
@@ -44,19 +41,6 @@ QString TipOf(const RecordingEvent& e)
     if (e.strengthG)
         tip += QString::fromStdString(FormatC(", %.2f G", *e.strengthG));
     return tip;
-}
-
-size_t ListKey(const CClipLibrary& library)
-{
-    size_t key = library.Clips().size() * 31 + library.Groups().size();
-    const auto mix = [&key](size_t value) { key ^= value + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2); };
-    for (const ClipEntry& clip : library.Clips()) {
-        mix(std::hash<std::string>{}(clip.rootFolder + clip.subPath + clip.name));
-        mix(static_cast<size_t>(clip.info.startTime) ^ static_cast<size_t>(clip.flags));
-    }
-    for (const ClipGroup& group : library.Groups())
-        mix(static_cast<size_t>(group.firstClip) * 7919 + static_cast<size_t>(group.clipCount));
-    return key;
 }
 
 double StoredThreshold()
@@ -87,18 +71,6 @@ std::string MapStatement(const std::vector<RecordingEvent>& events)
 CWindowEvents::CWindowEvents(const CClipLibrary& library, EventViews views)
     : library_(library), views_(views), threshold_(StoredThreshold())
 {
-    connect(&watch_, &QTimer::timeout, this, [this] { CheckList(); });
-}
-
-CWindowEvents::~CWindowEvents()
-{
-    StopWorker();
-}
-
-void CWindowEvents::Start()
-{
-    watch_.start(kListWatchMs);
-    CheckList();
 }
 
 void CWindowEvents::ApplyThreshold()
@@ -110,49 +82,30 @@ void CWindowEvents::ApplyThreshold()
     Find();
 }
 
-void CWindowEvents::CheckList()
-{
-    const size_t key = ListKey(library_);
-    if (key == listKey_)
-        return;
-    listKey_ = key;
-    Find();
-}
-
-void CWindowEvents::StopWorker()
-{
-    if (stop_)
-        stop_->store(true);
-    if (worker_.joinable())
-        worker_.join();
-}
-
-// The worker reads copies of the list; its result comes back on this thread and counts only
+// The search reads copies of the list; its result comes back on this thread and counts only
 // when no newer search has started since.
 void CWindowEvents::Find()
 {
-    StopWorker();
+    work_.Abandon();
     const unsigned generation = ++generation_;
     events_.clear();
     known_ = false;
     Publish();
     if (library_.Groups().empty())
         return;
-    stop_ = std::make_shared<std::atomic<bool>>(false);
-    worker_ = std::thread([this, generation, stop = stop_, clips = library_.Clips(),
-                           groups = library_.Groups(), threshold = threshold_] {
-        std::vector<RecordingEvent> found =
-            FindListEvents(clips, groups, threshold, [&stop] { return stop->load(); });
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    const auto search = [this, generation, stop, clips = library_.Clips(),
+                         groups = library_.Groups(), threshold = threshold_] {
+        auto found = std::make_shared<std::vector<RecordingEvent>>(
+            FindListEvents(clips, groups, threshold, [&stop] { return stop->load(); }));
         if (stop->load())
             return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, events = std::move(found)]() mutable {
-                if (generation == generation_)
-                    Take(std::move(events));
-            },
-            Qt::QueuedConnection);
-    });
+        work_.Post([this, generation, found] {
+            if (generation == generation_)
+                Take(std::move(*found));
+        });
+    };
+    work_.Start(search, [stop] { *stop = true; }, nullptr);
 }
 
 void CWindowEvents::Take(std::vector<RecordingEvent> events)

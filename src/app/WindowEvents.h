@@ -1,14 +1,9 @@
 #pragma once
 
+#include "app/BackgroundWork.h"
 #include "library/RecordingEvents.h"
 #include "widgets/EventMark.h"
 
-#include <QObject>
-#include <QTimer>
-
-#include <atomic>
-#include <memory>
-#include <thread>
 #include <vector>
 
 class CClipLibrary;
@@ -27,17 +22,17 @@ struct EventViews {
     IMapView* map = nullptr;
 };
 
-// The events of the listed clips, found on a thread of its own once the lists are filled (the
+// The events of the listed clips, found on a thread of their own once the lists are filled (the
 // lists never wait for them), and marked on the views: the current recording's on the recording
 // bar and the map, the current clip's on the slider and the curve, a count per group in the group
 // list's tooltips. A result found for a list that has changed since is dropped.
-class CWindowEvents : public QObject {
+class CWindowEvents {
 public:
     CWindowEvents(const CClipLibrary& library, EventViews views);
-    ~CWindowEvents() override;
 
-    // Starts watching the list (a load, a regroup, a delete or an unlock changes it).
-    void Start();
+    // The lists were filled anew or emptied (a load, a regroup, a delete, an unlock): the events
+    // held are stale; those of the new lists are looked for.
+    void ListsFilled() { Find(); }
     // Reads the threshold setting; finds the events again when it changed.
     void ApplyThreshold();
     // Marks the views anew when the current clip or its recording changed.
@@ -52,9 +47,7 @@ public:
     std::vector<RecordingEvent> ShownRecordingEvents() const;
 
 private:
-    void CheckList();
     void Find();
-    void StopWorker();
     void Take(std::vector<RecordingEvent> events);
     // Marks the views and the group tooltips with the events held now.
     void Publish();
@@ -64,11 +57,9 @@ private:
 
     const CClipLibrary& library_;
     EventViews views_;
-    QTimer watch_;
-    std::thread worker_;
-    std::shared_ptr<std::atomic<bool>> stop_;
+    CBackgroundWork work_;
+    // Counts the searches: a result posted by one that was stopped since is dropped.
     unsigned generation_ = 0;
-    size_t listKey_ = 0;
     double threshold_ = kDefaultShockThresholdG;
     bool known_ = false;
     std::vector<RecordingEvent> events_;
