@@ -96,6 +96,8 @@ median() {
 
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); vlc-bin $(dpkg-query -W -f='${Version}' vlc-bin)"
 card_clip=$data/card/DCIM/MOVIE/MOVI0001F.MOV
+# A clip without a rear companion: the viewer plays one video, as cvlc does.
+single_clip=$data/card/DCIM/AVI/FILE0007.AVI
 pair=$data/pair/DCIM/MOVIE
 : >"$work/figures"
 # One warm-up of each (not counted), then the runs in turn.
@@ -104,6 +106,8 @@ for run in $(seq 0 "$runs"); do
     watch viewer-card --area "$front_area" -- $pin "${as_user[@]}" "$viewer" --new-window "$data/card"
     watch viewer-clip --area "$front_area" -- $pin "${as_user[@]}" "$viewer" --new-window "$card_clip"
     watch cvlc-clip -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$card_clip"
+    watch viewer-single --area "$front_area" -- $pin "${as_user[@]}" "$viewer" --new-window "$single_clip"
+    watch cvlc-single -- $pin "${as_user[@]}" "${cvlc_cmd[@]}" "$single_clip"
     if [ -z "$start_only" ]; then
       watch viewer-play --area "$front_area" --play 16 --settle "$settle" -- \
         $pin "${as_user[@]}" "$viewer" --new-window "$data/pair"
@@ -125,13 +129,15 @@ fi
 
 echo
 echo "medians of $runs runs:"
-for label in viewer-card viewer-clip cvlc-clip; do
+for label in viewer-card viewer-clip cvlc-clip viewer-single cvlc-single; do
   echo "$label: window shown $(median window_ms $label) ms, first frame $(median frame_ms $label) ms," \
        "CPU to first frame $(median start_cpu_s $label) s"
 done
 diff_ms() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%+.0f", a - b; else print "-" }'; }
 echo "viewer-clip - cvlc-clip: window shown $(diff_ms "$(median window_ms viewer-clip)" "$(median window_ms cvlc-clip)") ms," \
      "first frame $(diff_ms "$(median frame_ms viewer-clip)" "$(median frame_ms cvlc-clip)") ms"
+echo "viewer-single - cvlc-single: window shown $(diff_ms "$(median window_ms viewer-single)" "$(median window_ms cvlc-single)") ms," \
+     "first frame $(diff_ms "$(median frame_ms viewer-single)" "$(median frame_ms cvlc-single)") ms"
 if [ -n "$start_only" ]; then
   echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
   exit 0
