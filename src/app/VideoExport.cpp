@@ -4,6 +4,7 @@
 #include "export/ExportJob.h"
 #include "export/ExportSourceRead.h"
 #include "library/ClipLibrary.h"
+#include "settings/AppSettings.h"
 #include "settings/AppText.h"
 #include "ui/ExportDialog.h"
 #include "ui/ExportProgressDialog.h"
@@ -36,7 +37,11 @@ bool CVideoExport::Export(int group, ExportStretch stretch, bool speedInKmh)
     if (QFileInfo::exists(QString::fromStdString(path)) &&
         !AskPlainQuestion(&owner_, SubstitutePath(LoadAppString(141), path), LoadAppString(140)))
         return false;
-    auto job = std::make_shared<CExportJob>(std::move(source), stretch, dialog.Choices(), path);
+    ExportChoices choices = dialog.Choices();
+    // The rear picture is exported as the window shows it.
+    choices.mirrorRear =
+        CAppSettings::Instance().ReadInt(SettingsKey::Ui, SettingsKey::MirrorRear, 0) != 0;
+    auto job = std::make_shared<CExportJob>(std::move(source), stretch, choices, path);
     progress_ = std::make_unique<CExportProgressDialog>(&owner_, [this] { work_.Cancel(); });
     progress_->show();
     work_.Start(

@@ -19,7 +19,7 @@ const std::vector<CliCommand>& CliCommands()
          RunEventsCommand},
         {"kml", "kml [--out DIR] FILE", "the clip's track as a KML file; prints its path",
          RunKmlCommand},
-        {"export", "export --from TIME --to TIME [--layout L] [--overlay LIST] [--inset] [--crf N] OUT.mp4 PATH",
+        {"export", "export --from TIME --to TIME [--layout L] [--overlay LIST] [--inset] [--mirror-rear] [--crf N] OUT.mp4 PATH",
          "a stretch of a recording as one video, with its GPX beside it", RunExportCommand},
     };
     return commands;

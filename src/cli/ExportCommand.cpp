@@ -49,7 +49,8 @@ public:
 
 constexpr char kUsage[] =
     "usage: velmor-clips export --from TIME --to TIME [--layout front|rear|side-by-side|pip]\n"
-    "                           [--overlay time,speed,position,g] [--inset] [--crf N] OUT.mp4 PATH\n"
+    "                           [--overlay time,speed,position,g] [--inset] [--mirror-rear]\n"
+    "                           [--crf N] OUT.mp4 PATH\n"
     "TIME: \"YYYY-MM-DD HH:MM:SS\" or \"HH:MM:SS\" (the camera's clock as the lists show it)\n";
 
 int Usage(const std::string& problem = {})
@@ -133,6 +134,8 @@ std::string ParseArguments(const std::vector<std::string>& args, ExportArguments
                 return "unknown overlay '" + args[i] + "'";
         } else if (a == "--inset")
             parsed.choices.inset = true;
+        else if (a == "--mirror-rear")
+            parsed.choices.mirrorRear = true;
         else if (a == "--crf" && hasValue) {
             if (!ParseCrf(args[++i], parsed.choices.crf))
                 return "the CRF is a number from 0 to 51";

@@ -18,6 +18,7 @@ struct ExportChoices {
     ExportOverlay overlay;
     bool speedInKmh = true;
     bool inset = false;       // the route in a corner with the moving dot
+    bool mirrorRear = false;  // the rear picture flipped left to right, as the viewer shows it
     int crf = 23;             // x264's constant rate factor, 0 (lossless) .. 51
     const char* preset = "veryfast";
 };

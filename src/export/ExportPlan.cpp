@@ -75,10 +75,10 @@ private:
     int inputs_ = 0;
 };
 
-// One camera's pieces cut, scaled to size and concatenated as [label]; a piece without that
-// camera's file is black.
+// One camera's pieces cut, scaled to size (and flipped left to right when mirrored) and
+// concatenated as [label]; a piece without that camera's file is black.
 void AddCamera(GraphBuilder& graph, const std::vector<ExportPiece>& pieces, bool rear, Size size,
-               const std::string& label)
+               const std::string& label, bool mirrored = false)
 {
     std::string joined;
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -89,8 +89,8 @@ void AddCamera(GraphBuilder& graph, const std::vector<ExportPiece>& pieces, bool
                 : graph.AddGenerated(FormatC("color=c=black:s=%dx%d:r=15", size.width, size.height),
                                      pieces[i].seconds);
         const std::string piece = FormatC("%s%zu", label.c_str(), i);
-        graph.Chain(FormatC("[%d:v]setpts=PTS-STARTPTS,scale=%d:%d,setsar=1[%s]", input,
-                            size.width, size.height, piece.c_str()));
+        graph.Chain(FormatC("[%d:v]setpts=PTS-STARTPTS,scale=%d:%d,setsar=1%s[%s]", input,
+                            size.width, size.height, mirrored ? ",hflip" : "", piece.c_str()));
         joined += "[" + piece + "]";
     }
     graph.Chain(FormatC("%sconcat=n=%zu:v=1:a=0[%s]", joined.c_str(), pieces.size(), label.c_str()));
@@ -114,7 +114,8 @@ void AddSound(GraphBuilder& graph, const std::vector<ExportPiece>& pieces)
 }
 
 // The cameras arranged as [base]; returns the picture's size.
-Size AddLayout(GraphBuilder& graph, const std::vector<ExportPiece>& pieces, ExportLayout layout)
+Size AddLayout(GraphBuilder& graph, const std::vector<ExportPiece>& pieces, ExportLayout layout,
+               bool mirrorRear)
 {
     const Size front = FirstSize(pieces, false);
     const Size rear = FirstSize(pieces, true);
@@ -123,14 +124,14 @@ Size AddLayout(GraphBuilder& graph, const std::vector<ExportPiece>& pieces, Expo
         AddCamera(graph, pieces, false, front, "base");
         return front;
     case ExportLayout::kRear:
-        AddCamera(graph, pieces, true, rear, "base");
+        AddCamera(graph, pieces, true, rear, "base", mirrorRear);
         return rear;
     case ExportLayout::kSideBySide: {
         // The rear picture takes the front's height, its width in proportion.
         const Size matched{Even(static_cast<double>(rear.width) * front.height / rear.height),
                            front.height};
         AddCamera(graph, pieces, false, front, "front");
-        AddCamera(graph, pieces, true, matched, "rear");
+        AddCamera(graph, pieces, true, matched, "rear", mirrorRear);
         graph.Chain("[front][rear]hstack=inputs=2[base]");
         return {front.width + matched.width, front.height};
     }
@@ -139,7 +140,7 @@ Size AddLayout(GraphBuilder& graph, const std::vector<ExportPiece>& pieces, Expo
         const int width = Even(front.width / 3.0);
         const Size small{width, Even(static_cast<double>(rear.height) * width / rear.width)};
         AddCamera(graph, pieces, false, front, "front");
-        AddCamera(graph, pieces, true, small, "rear");
+        AddCamera(graph, pieces, true, small, "rear", mirrorRear);
         graph.Chain(FormatC("[front][rear]overlay=x=W-w-%d:y=%d[base]", front.height / 24,
                             front.height / 24));
         return front;
@@ -191,7 +192,7 @@ ExportPlan PlanExport(const ExportSource& source, ExportStretch stretch,
 
     std::vector<std::string> arguments = {"-nostdin", "-hide_banner", "-loglevel", "error"};
     GraphBuilder graph(arguments);
-    const Size size = AddLayout(graph, pieces, plan.layout);
+    const Size size = AddLayout(graph, pieces, plan.layout, choices.mirrorRear);
     plan.width = size.width;
     plan.height = size.height;
     if (plan.audio)

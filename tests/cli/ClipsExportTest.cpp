@@ -84,13 +84,15 @@ std::string Probe(const fs::path& file, const std::string& entry, const std::str
 // frame at sourceSeconds (scaled to the crop's size). Times fall between two frames, so that
 // both seeks take the same frame.
 double FramePsnr(const fs::path& exported, double exportSeconds, const std::string& crop,
-                 const std::string& source, double sourceSeconds, const std::string& size)
+                 const std::string& source, double sourceSeconds, const std::string& size,
+                 const std::string& sourceFilters = {})
 {
     const fixture::ProgramRun run = RunProgram(
         "ffmpeg", {"-nostdin", "-hide_banner", "-ss", Seconds(exportSeconds), "-i",
                    exported.string(), "-ss", Seconds(sourceSeconds), "-i", source,
                    "-filter_complex",
-                   "[0:v]crop=" + crop + "[a];[1:v]scale=" + size + "[b];[a][b]psnr",
+                   "[0:v]crop=" + crop + "[a];[1:v]scale=" + size + sourceFilters +
+                       "[b];[a][b]psnr",
                    "-frames:v", "1", "-f", "null", "-"});
     std::smatch m;
     const std::regex average("average:([0-9.]+|inf)");
@@ -150,6 +152,24 @@ TEST_F(ClipsExport, SideBySideAcrossAClipBoundaryMatchesTheCardsFrames)
     EXPECT_LT(FramePsnr(video, 1.0 + half, "640:360:0:0", CardFile(CardFile::Front1), 14.0 + half,
                         "640:360"),
               30);
+}
+
+// --mirror-rear flips the rear picture left to right (the card's rear shows colour bars, which
+// do not match themselves mirrored); the front picture stays as it is.
+TEST_F(ClipsExport, MirroredRearIsFlippedLeftToRight)
+{
+    const fixture::ProgramRun run =
+        Export("10:15:14", "10:15:15", {"--layout", "side-by-side", "--mirror-rear"}, "mirror.mp4");
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const fs::path video = out_ / "mirror.mp4";
+    const double at = 0.5 + kFrameSeconds / 2;
+    const double inClip = 14.5 + kFrameSeconds / 2;
+    EXPECT_GT(FramePsnr(video, at, "640:360:640:0", CardFile(CardFile::Rear1), inClip, "640:360",
+                        ",hflip"),
+              30);
+    EXPECT_LT(FramePsnr(video, at, "640:360:640:0", CardFile(CardFile::Rear1), inClip, "640:360"),
+              30);
+    EXPECT_GT(FramePsnr(video, at, "640:360:0:0", CardFile(CardFile::Front1), inClip, "640:360"), 30);
 }
 
 TEST_F(ClipsExport, LayoutsGiveTheirPictureSizes)

@@ -12,7 +12,7 @@ const std::vector<std::string> kUsages = {"info [--json] FILE...", "scan [--json
                                           "events [--json] [--threshold G] PATH",
                                           "kml [--out DIR] FILE",
                                           "export --from TIME --to TIME [--layout L] [--overlay LIST] "
-                                          "[--inset] [--crf N] OUT.mp4 PATH"};
+                                          "[--inset] [--mirror-rear] [--crf N] OUT.mp4 PATH"};
 
 } // namespace
 

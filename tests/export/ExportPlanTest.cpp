@@ -167,6 +167,33 @@ TEST(ExportPlan, LayoutsArrangeTheCameras)
     }
 }
 
+// The mirror setting flips each rear piece after its scaling, in every layout that shows the
+// rear; the front is never flipped.
+TEST(ExportPlan, AMirroredRearIsFlippedWhereverItShows)
+{
+    const ExportSource source = PairedRecording();
+    for (const ExportLayout layout : {ExportLayout::kFront, ExportLayout::kRear,
+                                      ExportLayout::kSideBySide, ExportLayout::kPictureInPicture}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        ExportChoices choices = Choose(layout);
+        choices.mirrorRear = true;
+        const std::string graph =
+            ArgumentAfter(PlanExport(source, {10, 20}, choices, "/o.mp4").arguments, "-filter_complex");
+        const bool rearShown = layout != ExportLayout::kFront;
+        const std::string rearLabel = layout == ExportLayout::kRear ? "base0]" : "rear0]";
+        EXPECT_EQ(graph.find("setsar=1,hflip[" + rearLabel) != std::string::npos, rearShown) << graph;
+        EXPECT_EQ(graph.find("hflip[front"), std::string::npos) << graph;
+        if (!rearShown) {
+            EXPECT_EQ(graph.find("hflip"), std::string::npos) << graph;
+        }
+        choices.mirrorRear = false;
+        EXPECT_EQ(ArgumentAfter(PlanExport(source, {10, 20}, choices, "/o.mp4").arguments,
+                                "-filter_complex")
+                      .find("hflip"),
+                  std::string::npos);
+    }
+}
+
 TEST(ExportPlan, SoundComesFromTheFrontFilesThatHaveIt)
 {
     ExportSource source = PairedRecording();
