@@ -176,6 +176,9 @@ TEST_F(RandomUse, AHundredRandomActionsAtFourTimesSpeedLeaveAnAnsweringWindowAnd
         input.DoubleClick(960, 540);
         ASSERT_TRUE(WaitFor([&] { return !window.InFullView(); }));
     }
+    // A clip the last actions started may still be opening: the window drops list activations
+    // until its first time event has come, or for 100 s at most.
+    ASSERT_TRUE(WaitFor([&] { return !window.Playback().OpenPending(); }, 120000));
     QTest::mouseDClick(Controls().fileList->viewport(), Qt::LeftButton, {},
                        Controls().fileList->visualItemRect(Controls().fileList->item(0, 1)).center());
     ASSERT_TRUE(WaitFor([&] {
