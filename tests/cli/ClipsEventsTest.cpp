@@ -1,26 +1,14 @@
 // velmor-clips events on the demo card: the JSON a script reads, the threshold, one clip as the
 // path, and the usage errors.
 #include "cli/ClipsRun.h"
-#include "support/DemoCard.h"
+#include "support/DemoCardSuite.h"
 
 #include <gtest/gtest.h>
 #include <regex>
 
 namespace {
 
-class ClipsEvents : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        card_ = new fixture::TempDir;
-        CopyDemoCard(card_->path());
-    }
-    static void TearDownTestSuite() { delete card_; }
-    static std::string Card() { return card_->path().string(); }
-    static fixture::TempDir* card_;
-};
-
-fixture::TempDir* ClipsEvents::card_ = nullptr;
+using ClipsEvents = DemoCardSuite;
 
 // "group clip timeMs kind strength locked" per event of the JSON; the position checked on the way.
 std::string Summary(const std::string& json)

@@ -4,7 +4,7 @@
 #include "cli/ClipsRun.h"
 #include "parser/DecodingRules.h"
 #include "parser/TextFormat.h"
-#include "support/DemoCard.h"
+#include "support/DemoCardSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +20,8 @@ using fixture::RunProgram;
 
 constexpr double kFrameSeconds = 1.0 / 15; // the demo card's frame rate
 
-class ClipsExport : public ::testing::Test {
+class ClipsExport : public DemoCardSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        card_ = new fixture::TempDir;
-        CopyDemoCard(card_->path());
-    }
-    static void TearDownTestSuite() { delete card_; }
-    static std::string Card() { return card_->path().string(); }
-    static std::string CardFile(const char* relative) { return (card_->path() / relative).string(); }
-
     // Exports from .. to of the demo card into out/name with the options; the run.
     fixture::ProgramRun Export(const std::string& from, const std::string& to,
                                std::vector<std::string> options, const std::string& name)
@@ -51,11 +42,8 @@ protected:
         return files;
     }
 
-    static fixture::TempDir* card_;
     fixture::TempDir out_;
 };
-
-fixture::TempDir* ClipsExport::card_ = nullptr;
 
 // A number as ffprobe and ffmpeg write it, whatever the locale.
 double Number(const std::string& text)

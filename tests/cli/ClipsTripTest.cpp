@@ -2,7 +2,7 @@
 // figures, and the recording's GPX through gpsbabel against its clips' own tracks.
 #include "cli/ClipsRun.h"
 #include "support/CameraClip.h"
-#include "support/DemoCard.h"
+#include "support/DemoCardSuite.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -35,19 +35,7 @@ std::vector<std::string> PointsOf(const fixture::TempDir& dir, const std::string
     return rows;
 }
 
-class ClipsTrip : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        card_ = new fixture::TempDir;
-        CopyDemoCard(card_->path());
-    }
-    static void TearDownTestSuite() { delete card_; }
-    static std::string Card() { return card_->path().string(); }
-    static fixture::TempDir* card_;
-};
-
-fixture::TempDir* ClipsTrip::card_ = nullptr;
+using ClipsTrip = DemoCardSuite;
 
 TEST_F(ClipsTrip, JsonGivesEachRecordingsFigures)
 {

@@ -3,37 +3,33 @@
 #include "export/ExportJob.h"
 #include "export/ExportSourceRead.h"
 #include "library/ClipLibrary.h"
-#include "support/DemoCard.h"
-#include "support/TempDir.h"
+#include "support/DemoCardSuite.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ExportOnCard : public ::testing::Test {
+class ExportOnCard : public DemoCardSuite {
 protected:
     static void SetUpTestSuite()
     {
-        card_ = new fixture::TempDir;
-        CopyDemoCard(card_->path());
-        library_ = new CClipLibrary;
-        library_->LoadSource(card_->Root(), "");
+        DemoCardSuite::SetUpTestSuite();
+        library_ = std::make_unique<CClipLibrary>();
+        library_->LoadSource(CardRoot(), "");
     }
     static void TearDownTestSuite()
     {
-        delete library_;
-        delete card_;
+        library_.reset();
+        DemoCardSuite::TearDownTestSuite();
     }
     static std::string Name(const std::string& path) { return fs::path(path).filename().string(); }
 
-    static fixture::TempDir* card_;
-    static CClipLibrary* library_;
+    static inline std::unique_ptr<CClipLibrary> library_;
 };
-
-fixture::TempDir* ExportOnCard::card_ = nullptr;
-CClipLibrary* ExportOnCard::library_ = nullptr;
 
 TEST_F(ExportOnCard, SourcePairsFrontAndRearFilesPerMoment)
 {
